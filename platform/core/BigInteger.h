@@ -1,0 +1,65 @@
+// A signed integer of any size, on GMP. Division truncates toward zero, as integer division
+// does in C++.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class BigInteger {
+public:
+    BigInteger() = default;
+    BigInteger(int v) : v_(static_cast<long>(v)) {}            // NOLINT(google-explicit-constructor)
+    BigInteger(long v) : v_(v) {}                              // NOLINT
+    BigInteger(long long v) : v_(static_cast<long>(v)) {}      // NOLINT
+    BigInteger(unsigned v) : v_(static_cast<unsigned long>(v)) {}  // NOLINT
+    explicit BigInteger(mpz_class v) : v_(std::move(v)) {}
+
+    // Decimal text with an optional leading '-' or '+'; anything else gives nothing.
+    static std::optional<BigInteger> Parse(std::string_view text);
+    std::string ToString() const { return v_.get_str(10); }
+
+    BigInteger operator+(const BigInteger& o) const { return BigInteger(mpz_class(v_ + o.v_)); }
+    BigInteger operator-(const BigInteger& o) const { return BigInteger(mpz_class(v_ - o.v_)); }
+    BigInteger operator*(const BigInteger& o) const { return BigInteger(mpz_class(v_ * o.v_)); }
+    // Truncates toward zero. Division by zero gives 0 and logs an error instead of crashing.
+    BigInteger operator/(const BigInteger& o) const;
+    BigInteger operator%(const BigInteger& o) const;
+    BigInteger operator-() const { return BigInteger(mpz_class(-v_)); }
+    BigInteger& operator+=(const BigInteger& o) { v_ += o.v_; return *this; }
+    BigInteger& operator-=(const BigInteger& o) { v_ -= o.v_; return *this; }
+    BigInteger& operator*=(const BigInteger& o) { v_ *= o.v_; return *this; }
+    BigInteger& operator/=(const BigInteger& o) { return *this = *this / o; }
+    BigInteger& operator++() { ++v_; return *this; }
+    BigInteger operator++(int) { BigInteger old = *this; ++v_; return old; }
+
+    bool operator==(const BigInteger& o) const { return cmp(v_, o.v_) == 0; }
+    bool operator!=(const BigInteger& o) const { return cmp(v_, o.v_) != 0; }
+    bool operator<(const BigInteger& o) const { return cmp(v_, o.v_) < 0; }
+    bool operator<=(const BigInteger& o) const { return cmp(v_, o.v_) <= 0; }
+    bool operator>(const BigInteger& o) const { return cmp(v_, o.v_) > 0; }
+    bool operator>=(const BigInteger& o) const { return cmp(v_, o.v_) >= 0; }
+
+    // This value raised to the power n (n >= 0; a negative n gives 1).
+    BigInteger pow(int n) const;
+    static BigInteger Pow(const BigInteger& base, int n) { return base.pow(n); }
+    // The low 64 bits as a signed 64-bit integer (two's complement wrap-around).
+    std::int64_t LongValue() const;
+    double ToDouble() const { return v_.get_d(); }
+    int Sign() const { return sgn(v_); }
+    bool IsZero() const { return sgn(v_) == 0; }
+    // Number of characters of the decimal text (a leading '-' counts).
+    std::size_t DecimalLength() const;
+
+    const mpz_class& raw() const { return v_; }
+
+private:
+    mpz_class v_;
+};
+
+}  // namespace platform

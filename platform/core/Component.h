@@ -1,0 +1,80 @@
+// Behaviour attached to a game object. The engine calls the lifecycle hooks in this order:
+// Awake when the object first becomes active, OnEnable each time the component becomes active and
+// enabled, Start once before its first FixedUpdate/Update, then FixedUpdate (each physics step),
+// Update and LateUpdate (each frame) while active and enabled, OnDisable when it stops being so,
+// and OnDestroy when it is destroyed.
+#pragma once
+
+#include <string>
+
+#include "core/Object.h"
+#include "core/Routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class FieldReader;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    // Behaviours can be switched off without deactivating their object.
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines run on this component and stop when its object is deactivated or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Prefab and scene files describe a component by its registered type name and its fields.
+    virtual void Deserialize(FieldReader& fields);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // The transform component itself is part of its object and never runs lifecycle hooks.
+    virtual bool IsTransform() const { return false; }
+
+    // The registered type name this component was created from ("" when made in code).
+    const std::string& typeName() const { return typeName_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class ComponentRegistry;
+
+    GameObject* gameObject_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;         // in the world's update list (active, enabled, OnEnable ran)
+    bool startQueued_ = false;  // waiting in the world's Start queue
+    int liveIndex_ = -1;
+};
+
+}  // namespace platform
+
+// GetComponent<T> is defined with GameObject.
+#include "core/GameObject.h"

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "core/BigInteger.h"
+
+using platform::BigInteger;
+
+TEST(BigInteger, ParsesDecimalTextAndRejectsAnythingElse) {
+    EXPECT_EQ(BigInteger::Parse("0")->ToString(), "0");
+    EXPECT_EQ(BigInteger::Parse("-123")->ToString(), "-123");
+    EXPECT_EQ(BigInteger::Parse("+42")->ToString(), "42");
+    std::string huge(700, '9');  // well past 2240 bits
+    EXPECT_EQ(BigInteger::Parse(huge)->ToString(), huge);
+    for (const char* bad : {"", "-", "12a", " 1", "1.5", "1e3", "0x10", "--1"})
+        EXPECT_FALSE(BigInteger::Parse(bad).has_value()) << bad;
+}
+
+TEST(BigInteger, DivisionTruncatesTowardZero) {
+    struct Case {
+        long a, b, q, r;
+    };
+    for (Case c : {Case{7, 2, 3, 1}, {-7, 2, -3, -1}, {7, -2, -3, 1}, {10500, 1000, 10, 500}}) {
+        EXPECT_EQ(BigInteger(c.a) / BigInteger(c.b), BigInteger(c.q)) << c.a << "/" << c.b;
+        EXPECT_EQ(BigInteger(c.a) % BigInteger(c.b), BigInteger(c.r)) << c.a << "%" << c.b;
+    }
+    EXPECT_EQ(BigInteger(5) / BigInteger(0), BigInteger(0));  // logged, not a crash
+}
+
+TEST(BigInteger, PowAndLongValueOfLargeValues) {
+    BigInteger ten(10);
+    EXPECT_EQ(ten.pow(0), BigInteger(1));
+    EXPECT_EQ(ten.pow(30).ToString(), "1" + std::string(30, '0'));
+    EXPECT_EQ(BigInteger(123456789).LongValue(), 123456789);
+    EXPECT_EQ(BigInteger(-5).LongValue(), -5);
+    // 2^64 + 3 keeps only its low 64 bits.
+    BigInteger big = BigInteger(2).pow(64) + BigInteger(3);
+    EXPECT_EQ(big.LongValue(), 3);
+    EXPECT_EQ((BigInteger(2).pow(63)).LongValue(), INT64_MIN);
+}
+
+TEST(BigInteger, ComparisonsAndIncrement) {
+    BigInteger a(5), b(7);
+    EXPECT_TRUE(a < b && a <= b && b > a && b >= a && a != b);
+    EXPECT_TRUE(a <= BigInteger(5) && a >= BigInteger(5) && a == BigInteger(5));
+    ++a;
+    EXPECT_EQ(a, BigInteger(6));
+    EXPECT_EQ(BigInteger(-12).DecimalLength(), 3u);
+}
