@@ -46,6 +46,25 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
     return go;
 }
 
+GameObject* GameObject::CreateUnborn(std::string name, GameObject* parent, bool rect) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), rect));
+    GameObject* go = owned.get();
+    go->constructing_ = true;
+    if (parent) {
+        go->parent_ = parent;
+        parent->children_.push_back(std::move(owned));
+    } else {
+        World& world = World::Get();
+        Scene* scene = world.activeScene();
+        if (!scene) scene = world.CreateScene("Untitled", -1);
+        go->scene_ = scene;
+        scene->roots_.push_back(std::move(owned));
+    }
+    go->activeInHierarchy_ = false;
+    go->transform_->OnParentChanged();
+    return go;
+}
+
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;

@@ -23,7 +23,16 @@ public:
     // gets an interface rectangle (RectTransform) as its transform.
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr,
                               bool rect = false);
+    // Makes an object that stays unborn (no Awake, no OnEnable for anything added) until
+    // World::Activate is called on its root; template instantiation builds trees this way.
+    static GameObject* CreateUnborn(std::string name, GameObject* parent, bool rect);
     ~GameObject() override;
+
+    // The template node this object was built from, kept so that a live object can be copied.
+    const std::shared_ptr<const void>& templateSource() const { return templateSource_; }
+    void set_templateSource(std::shared_ptr<const void> source) {
+        templateSource_ = std::move(source);
+    }
 
     Transform* transform() const { return transform_; }
 
@@ -130,6 +139,7 @@ private:
     bool constructing_ = false;  // built from a template and not yet brought to life
     int layer_ = 0;
     std::string tag_ = "Untagged";
+    std::shared_ptr<const void> templateSource_;
 };
 
 // Destroys an object or component at the end of the frame; a destroyed game object takes its

@@ -54,6 +54,11 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+    // Reads "position", "rotation" and "scale" from a template.
+    void Deserialize(FieldReader& fields) override;
+    // Takes over another transform's local placement (copying an object).
+    virtual void CopyPlacementFrom(const Transform& other);
+
     // Marks this transform and everything beneath it as needing a new world placement.
     void MarkWorldDirty();
     // Layout-driven transforms (interface rectangles) recompute their local position lazily.
