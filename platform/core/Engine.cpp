@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Input.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/World.h"
@@ -27,6 +28,8 @@ void Engine::Frame(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
 
     for (auto* s : systems_) s->BeginFrame();
+    Input::NextFrame();
+    for (auto* s : systems_) s->AfterInput();
 
     std::vector<std::function<void()>> messages;
     messages.swap(posted_);

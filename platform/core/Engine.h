@@ -15,6 +15,8 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void BeginFrame() {}
+    // After this frame's input is in (pointer events for the interface).
+    virtual void AfterInput() {}
     virtual void FixedStep(float /*dt*/) {}
     virtual void AfterUpdate() {}
     virtual void AfterLateUpdate() {}

@@ -105,3 +105,27 @@ void InstantiateContext::ReportError(const std::string& message) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool FieldConvert<AnimationCurve>::From(const nlohmann::json& j, AnimationCurve& out) {
+    if (!j.is_array() || j.empty()) return false;
+    bool explicitTangents = j[0].is_array() && j[0].size() == 4;
+    std::vector<Keyframe> keys;
+    std::vector<std::pair<float, float>> points;
+    for (auto& k : j) {
+        if (!k.is_array() || (k.size() != 2 && k.size() != 4)) return false;
+        for (auto& v : k)
+            if (!v.is_number()) return false;
+        if (explicitTangents != (k.size() == 4)) return false;
+        if (explicitTangents)
+            keys.push_back({k[0].get<float>(), k[1].get<float>(), k[2].get<float>(),
+                            k[3].get<float>()});
+        else
+            points.emplace_back(k[0].get<float>(), k[1].get<float>());
+    }
+    out = explicitTangents ? AnimationCurve(std::move(keys)) : AnimationCurve::Smooth(points);
+    return true;
+}
+
+}  // namespace platform

@@ -238,3 +238,14 @@ struct FieldConvert<std::vector<T>> {
 };
 
 }  // namespace platform
+
+#include "anim/AnimationCurve.h"
+
+namespace platform {
+// [[time, value], ...] makes a smooth curve; [[time, value, inTangent, outTangent], ...] sets
+// the tangents.
+template <>
+struct FieldConvert<AnimationCurve> {
+    static bool From(const nlohmann::json& j, AnimationCurve& out);
+};
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "scrapline";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "scrapline";
+    return std::filesystem::current_path() / "scrapline-data";
+}
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
+    CLI::App app{"Scrapline, an idle recycling factory"};
+    app.add_flag("--headless", o.headless, "run without a window or sound");
+    app.add_flag("--fast", o.fast, "headless: run as fast as the machine allows");
+    app.add_flag("--progress", o.progress, "print a progress line every ten seconds of game time");
+    double seconds = 0;
+    auto* secOpt = app.add_option("--seconds", seconds, "stop after this much game time")
+                       ->check(CLI::PositiveNumber);
+    std::int64_t frames = 0;
+    auto* frameOpt =
+        app.add_option("--frames", frames, "stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", o.dataDir, "the player's data folder (saves, logs)");
+    std::uint64_t seed = 0;
+    auto* seedOpt = app.add_option("--seed", seed, "seed of every random draw");
+    app.add_option("--screenshot", o.screenshot, "write a PNG of the last frame");
+    app.add_option("--script", o.script, "timed input to play (clicks, taps, waits)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--dump-ui", o.dumpUi, "write the live interface tree as JSON at exit");
+    app.add_option("--dump-state", o.dumpState, "write the game state as JSON at exit");
+    app.add_option("--resources", o.resources, "use this resources folder")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(200, 8000));
+    app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(200, 8000));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (*secOpt) o.seconds = seconds;
+    if (*frameOpt) o.frames = frames;
+    if (*seedOpt) o.seed = seed;
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    if (o.fast && !o.headless) {
+        std::cerr << "--fast only applies to headless runs; add --headless\n";
+        return 2;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,28 @@
+// What the command line asks of a run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool headless = false;
+    bool fast = false;
+    bool progress = false;
+    std::optional<double> seconds;
+    std::optional<std::int64_t> frames;
+    std::filesystem::path dataDir;
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path screenshot;
+    std::filesystem::path script;
+    std::filesystem::path dumpUi;
+    std::filesystem::path dumpState;
+    std::filesystem::path resources;
+    int width = 540;
+    int height = 960;
+};
+
+// Parses the command line. Returns the exit code to stop with (help, or a bad argument,
+// already reported), or nothing to go on.
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& out);

@@ -1,0 +1,164 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "Platform.h"
+#include "app/RunHooks.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/SceneManager.h"
+#include "core/Time.h"
+#include "core/World.h"
+#include "factory/GameTypes.h"
+#include "render/RenderSystem.h"
+#include "render/Window.h"
+#include "resources/Resources.h"
+#include "store/Prefs.h"
+#include "store/SettingsStore.h"
+#include "ui/EventSystem.h"
+
+using namespace platform;
+
+namespace {
+std::atomic<bool> g_signalled{false};
+void OnSignal(int) { g_signalled = true; }
+constexpr float kFrame = 1.0f / 60.0f;
+}  // namespace
+
+GameApp::GameApp(AppOptions options, const char* argv0)
+    : options_(std::move(options)), argv0_(argv0) {}
+
+GameApp::~GameApp() = default;
+
+int GameApp::Run() {
+    if (!Boot()) {
+        Finish();
+        return 1;
+    }
+    Loop();
+    Finish();
+    return failed_ ? 1 : 0;
+}
+
+bool GameApp::Boot() {
+    Log::Init(options_.dataDir / "scrapline.log");
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    Random::InitState(options_.seed ? *options_.seed
+                                    : static_cast<std::uint64_t>(
+                                          std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!Resources::Init(argv0_, options_.resources)) return false;
+    RegisterPlatformTypes();
+    RegisterGameTypes();
+
+    SettingsStore& store = Prefs::Open(options_.dataDir / "scrapline.db");
+    if (!store.IsPersistent())
+        Log::Error("the saved game cannot be opened; playing on without saving for now: " +
+                   store.LastError());
+    if (!store.RecoveredFrom().empty())
+        Log::Error("the saved game was damaged; its file was kept as " +
+                   store.RecoveredFrom().string());
+
+    render_ = std::make_unique<RenderSystem>();
+    if (!options_.headless) {
+        window_ = std::make_unique<Window>();
+        if (!window_->Open("Scrapline", options_.width, options_.height, *render_)) {
+            std::printf("No display available: running headless instead.\n");
+            std::fflush(stdout);
+            window_.reset();
+            options_.headless = true;
+        }
+    }
+    if (options_.headless && !render_->Init(options_.width, options_.height)) return false;
+
+    RunHooks::OpenAudio(!options_.headless);
+
+    events_ = std::make_unique<EventSystem>();
+    Engine& engine = Engine::Get();
+    if (window_) engine.AddSystem(window_.get());
+    engine.AddSystem(events_.get());
+    RunHooks::AddSystems();
+    engine.AddSystem(render_.get());
+    engine.set_renderThisFrame(!options_.headless);
+
+    if (!options_.script.empty() && !RunHooks::LoadScript(options_.script)) return false;
+
+    SceneManager::SetBuildScenes(GameScenes());
+    if (!SceneManager::LoadScene(0)) {
+        Log::Error("the loading scene cannot be opened");
+        return false;
+    }
+    return true;
+}
+
+bool GameApp::ShouldStop() const {
+    if (g_signalled || Engine::Get().quitRequested()) return true;
+    if (options_.frames && Time::frameCount() >= *options_.frames) return true;
+    if (options_.seconds && Time::time() >= *options_.seconds - 1e-6) return true;
+    return false;
+}
+
+void GameApp::PrintProgress(bool force) {
+    if (!options_.progress) return;
+    if (!force && Time::time() < nextProgressAt_) return;
+    while (nextProgressAt_ <= Time::time()) nextProgressAt_ += 10;
+    std::printf("game time %6.1f s, frame %lld, %s\n", Time::time(),
+                static_cast<long long>(Time::frameCount()), RunHooks::ProgressLine().c_str());
+    std::fflush(stdout);
+}
+
+void GameApp::Loop() {
+    Engine& engine = Engine::Get();
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    const auto framePeriod = std::chrono::duration<double>(1.0 / engine.targetFrameRate());
+    auto nextFrame = last + framePeriod;
+    while (!ShouldStop()) {
+        float dt = kFrame;
+        if (!options_.headless) {
+            auto now = clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        RunHooks::BeforeFrame();
+        engine.Frame(dt);
+        PrintProgress(false);
+        if (!options_.fast) {
+            // Paced to the target frame rate, never by vertical sync.
+            std::this_thread::sleep_until(nextFrame);
+            auto now = clock::now();
+            nextFrame += framePeriod;
+            if (nextFrame < now) nextFrame = now + framePeriod;
+        }
+    }
+}
+
+void GameApp::Finish() {
+    Engine& engine = Engine::Get();
+    // Quit as the player would: the quit notification, then what it wrote is saved.
+    engine.Quit();
+    if (!Prefs::Save() && Prefs::store())
+        Log::Error("the game could not be saved: " + Prefs::store()->LastError());
+    PrintProgress(true);
+    if (!options_.screenshot.empty() && render_) {
+        render_->Render();
+        if (!render_->SaveScreenshot(options_.screenshot)) failed_ = true;
+    }
+    if (!options_.dumpUi.empty()) RunHooks::DumpUi(options_.dumpUi);
+    if (!options_.dumpState.empty()) RunHooks::DumpState(options_.dumpState);
+    World::Reset();
+    engine.Reset();
+    RunHooks::CloseAudio();
+    window_.reset();
+    events_.reset();
+    render_.reset();
+    Prefs::Close();
+}

@@ -1,0 +1,37 @@
+// One run of the game: sets up the engine and its systems, loads the first scene, runs the
+// frame loop until the run's limit or the player quits, then quits as the player would (the
+// quit notification, the save) and leaves the screenshot and dumps it was asked for.
+#pragma once
+
+#include <memory>
+
+#include "app/AppOptions.h"
+
+namespace platform {
+class AudioSystem;
+class EventSystem;
+class RenderSystem;
+class Window;
+}  // namespace platform
+
+class GameApp {
+public:
+    GameApp(AppOptions options, const char* argv0);
+    ~GameApp();
+    int Run();
+
+private:
+    bool Boot();
+    void Loop();
+    void Finish();
+    bool ShouldStop() const;
+    void PrintProgress(bool force);
+
+    AppOptions options_;
+    const char* argv0_;
+    std::unique_ptr<platform::RenderSystem> render_;
+    std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<platform::EventSystem> events_;
+    double nextProgressAt_ = 10;
+    bool failed_ = false;
+};

@@ -1,0 +1,254 @@
+#include "factory/GameController.h"
+
+#include <algorithm>
+
+#include "core/Clock.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Time.h"
+#include "core/Transform.h"
+#include "data/GameDataUtils.h"
+#include "factory/MapRoot.h"
+#include "framework/AtlasTextureManage.h"
+#include "framework/CEventMonitor.h"
+#include "framework/LogicScheduler.h"
+#include "framework/MSoundManager.h"
+#include "framework/TimeHelper.h"
+#include "resources/FieldReader.h"
+#include "services/SDKSupervisorDemo.h"
+#include "store/Prefs.h"
+#include "ui/EventTrigger.h"
+
+using platform::BigInteger;
+
+namespace {
+constexpr const char* kGatherStampKey = "GatherImdex";
+constexpr std::int64_t kOfflineCapSeconds = 86400;
+constexpr std::int64_t kOfflineMinimumSeconds = 10;
+}  // namespace
+
+GameController::GameController()
+    : scheduler_(std::make_unique<CommonWorkFlow::LogicScheduler>(this)) {}
+
+GameController::~GameController() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void GameController::Deserialize(platform::FieldReader& f) { f.ReadRef("mapRoot", mapRoot_); }
+
+void GameController::Awake() {
+    auto* atlases = AtlasTextureManage::getInstance();
+    if (atlases) {
+        atlases->LoadAtlasSprite("TexturesOnLoad/BallImageGroup");
+        atlases->LoadAtlasSprite("TexturesOnLoad/UITextureGroups");
+    } else {
+        platform::Log::Error("the sprite atlas cache is missing from the game scene");
+    }
+    _instance = this;
+    auto& engine = platform::Engine::Get();
+    engine.set_targetFrameRate(CommonWorkFlow::TimeHelper::GameIndex);
+    engine.set_multiTouchEnabled(false);
+    initGameCtrl();
+}
+
+void GameController::initGameCtrl() {
+    eventMonitor_ = std::make_unique<CommonWorkFlow::CommonFlowEventMonitor>();
+    if (MapRoot* map = mapRoot_.get())
+        map->initMapRoot();
+    else
+        platform::Log::Error("the game controller has no factory map (mapRoot)");
+    MSoundManager::PlayMusic("BGM", 1);
+    if (MSoundManager::isAllVolumeOn())
+        MSoundManager::OpenAllSound();
+    else
+        MSoundManager::StopAllSound();
+}
+
+void GameController::Start() {
+    OpenUIMainFactory();
+    CheckGatherShow();
+}
+
+void GameController::Update() {
+    scheduler_->OnLoginLoop(mLogicLoopIndex);
+    ++mLogicLoopIndex;
+}
+
+void GameController::LateUpdate() {
+    // Counted in rendered frames, as all game time is.
+    if (platform::Time::frameCount() % 60 == 0) ++GameDataUtils::_achievementBuriedPoint._TimeInApp;
+}
+
+void GameController::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+// ---- Panels -----------------------------------------------------------------------------
+
+void GameController::OpenUIMainFactory() {
+    platform::Log::Info("the main factory screen is not built yet; the factory runs without it");
+}
+
+void GameController::OpenUIGather(const BigInteger& money, bool isCollect) {
+    if (!isCollect && GameDataUtils::isInOfflinePanel) return;
+    platform::Log::Info("the gather panel is not built yet; it would offer " +
+                        GameDataUtils::getUnitOnePointString(money, 1) +
+                        (isCollect ? " collected" : " earned while away"));
+}
+
+void GameController::OpenUIGather(const BigInteger& money) {
+    platform::Log::Info("the gather panel is not built yet; fast cash would offer " +
+                        GameDataUtils::getUnitOnePointString(money, 1));
+}
+
+// ---- Offline income ---------------------------------------------------------------------
+
+std::int64_t GameController::NowTimeIndex() const {
+    return CommonWorkFlow::TimeHelper::ConvertDateTimeInt(
+        CommonWorkFlow::TimeHelper::GetCurrentTime());
+}
+
+void GameController::SaveGatherTime() {
+    platform::Prefs::SetString(kGatherStampKey, std::to_string(NowTimeIndex()));
+}
+
+BigInteger GameController::OfflineIncome(std::int64_t d) const {
+    if (d < kOfflineMinimumSeconds) return BigInteger(0);
+    BigInteger amount = caculateUnLuckType() * BigInteger(std::min(d, kOfflineCapSeconds));
+    // Only the dashboard boost (slot 2) multiplies what was earned while away.
+    const BaseBuff& dashboard = GameDataUtils::_AllBuffsList[2];
+    if (dashboard.duration >= 1) {
+        if (dashboard.Multi == 0)
+            platform::Log::Error("---------怎么是 zero' ----------");
+        else
+            amount = amount * BigInteger(dashboard.Multi);
+    }
+    return amount;
+}
+
+void GameController::CheckGatherShow() {
+    std::string stamp = platform::Prefs::GetString(kGatherStampKey);
+    if (stamp.empty()) return;
+    auto saved = GameDataUtils::TryGetBigIntegerInString(stamp);
+    if (!saved) {
+        // Keep the unreadable value where it can be found, then start a new stamp.
+        std::string aside = std::string(kGatherStampKey) + ".unreadable-" +
+                            std::to_string(platform::Clock::UnixSeconds());
+        platform::Log::Error("the saved time stamp \"GatherImdex\" is not a number: \"" + stamp +
+                             "\"; kept as \"" + aside + "\", no offline income this time");
+        platform::Prefs::SetString(aside, stamp);
+        SaveGatherTime();
+        return;
+    }
+    std::int64_t savedSeconds = saved->LongValue();
+    if (savedSeconds < 1) return;
+    std::int64_t d = NowTimeIndex() - savedSeconds;
+    GameDataUtils::timeD_value = d;
+    if (MapRoot* map = mapRoot_.get()) map->ReduceAllBuffTime();
+
+    if (SDKSupervisorDemo::_ins && SDKSupervisorDemo::_ins->ADSPlaying()) return;
+    if (GameDataUtils::IsinGuidance || GameDataUtils::isShowGuidedScore) return;
+
+    if (d >= kOfflineMinimumSeconds) {
+        BigInteger amount = OfflineIncome(d);
+        if (!amount.IsZero()) OpenUIGather(amount, false);
+    }
+    SaveGatherTime();
+}
+
+// ---- Income and experience --------------------------------------------------------------
+
+BigInteger GameController::caculateUnLuckType() const {
+    BigInteger sum(0);
+    int count = 0;
+    for (const OptionData& row : GameDataUtils::_ballOptionData) {
+        if (!row.IsUpgrades) continue;
+        sum += row._mlebelPrice;
+        ++count;
+    }
+    return sum * BigInteger(count);
+}
+
+void GameController::AddCurrentExpUnit(const BigInteger& money) {
+    BigInteger next = GameDataUtils::_currentExp + money;
+    GameDataUtils::_currentExp = next > GameDataUtils::_currentLevelMaxExp
+                                     ? GameDataUtils::_currentLevelMaxExp
+                                     : next;
+}
+
+// ---- Analytics when the app goes away ---------------------------------------------------
+
+std::string GameController::BoostBucket(int n) {
+    if (n <= 0) return "0";
+    if (n <= 5) return "1";
+    if (n <= 10) return "2";
+    if (n <= 30) return "3";
+    if (n <= 60) return "4";
+    return "5";
+}
+
+std::string GameController::VehicleBucket(int n) { return BoostBucket(n); }
+
+std::string GameController::UpgradesBucket(int n) {
+    if (n <= 0) return "0";
+    if (n <= 2) return "1";
+    if (n <= 5) return "2";
+    if (n <= 10) return "3";
+    if (n <= 30) return "4";
+    return "5";
+}
+
+void GameController::WhenKillSendMesg() {
+    MapRoot* map = mapRoot_.get();
+    if (!map) return;
+    SDKSupervisorDemo::GADesignEvent("WhenKill_Boost_Num", {BoostBucket(map->Boost_Num)});
+    SDKSupervisorDemo::GADesignEvent("WhenKill_VehicleLvUp_Num",
+                                     {VehicleBucket(map->VehicleLvUp_Num)});
+    SDKSupervisorDemo::GADesignEvent("WhenKill_UpgradesLvUp_Num",
+                                     {UpgradesBucket(map->UpgradesLvUp_Num)});
+    map->Boost_Num = 0;
+    map->VehicleLvUp_Num = 0;
+    map->UpgradesLvUp_Num = 0;
+}
+
+// ---- App lifecycle ----------------------------------------------------------------------
+
+void GameController::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    SaveGatherTime();
+    if (SDKSupervisorDemo::_ins) SDKSupervisorDemo::_ins->SaveProgress();
+    if (SDKSupervisorDemo::_ins && SDKSupervisorDemo::_ins->ADSPlaying()) return;
+    if (GameDataUtils::IsinGuidance || GameDataUtils::isShowGuidedScore) return;
+    WhenKillSendMesg();
+}
+
+void GameController::OnApplicationFocus(bool focused) {
+    if (focused) CheckGatherShow();
+}
+
+void GameController::OnApplicationQuit() { SaveGatherTime(); }
+
+// ---- Pointer-event triggers -------------------------------------------------------------
+
+void GameController::AddEventTrigger(platform::EventTrigger* eventTri,
+                                     platform::EventTriggerType eventType,
+                                     CommonWorkFlow::Callback<platform::BaseEventData&> fn) {
+    if (!eventTri) return;
+    eventTri->Add(eventType, [fn](platform::BaseEventData& data) {
+        if (fn) fn(data);
+    });
+}
+
+void GameController::AddEventTrigger(platform::Transform* insObject,
+                                     platform::EventTriggerType eventType,
+                                     CommonWorkFlow::Callback<platform::BaseEventData&> fn) {
+    if (!insObject) return;
+    auto* trigger = insObject->gameObject()->GetComponent<platform::EventTrigger>();
+    if (!trigger) trigger = insObject->gameObject()->AddComponent<platform::EventTrigger>();
+    AddEventTrigger(trigger, eventType, std::move(fn));
+}
+
+void GameController::RemoveEventTrigger(platform::EventTrigger* eventTri) {
+    if (eventTri) eventTri->Clear();
+}

@@ -1,0 +1,88 @@
+// The game scene's controller: starts the logic, drives the scheduler once per rendered frame,
+// opens the panels, saves the offline-income stamp when the app leaves and pays offline
+// income when it comes back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/BigInteger.h"
+#include "core/Component.h"
+#include "core/Object.h"
+#include "framework/Callback.h"
+#include "ui/PointerEvents.h"
+
+namespace CommonWorkFlow {
+class LogicScheduler;
+class CommonFlowEventMonitor;
+}  // namespace CommonWorkFlow
+
+namespace platform {
+class Transform;
+class EventTrigger;
+enum class EventTriggerType;
+}  // namespace platform
+
+class MapRoot;
+
+class GameController : public platform::Component {
+public:
+    static inline GameController* _instance = nullptr;
+
+    GameController();
+    ~GameController() override;
+
+    int logicLoopIndex() const { return mLogicLoopIndex; }
+    CommonWorkFlow::LogicScheduler& mLogicScheduler() { return *scheduler_; }
+    MapRoot* _mapRoot() const { return mapRoot_.get(); }
+    CommonWorkFlow::CommonFlowEventMonitor* _eventMonitor() const { return eventMonitor_.get(); }
+
+    // Panel openers.
+    void OpenUIMainFactory();
+    void OpenUIGather(const platform::BigInteger& money, bool isCollect);
+    void OpenUIGather(const platform::BigInteger& money);
+
+    // Offline income on return; the stamp it is measured from.
+    void CheckGatherShow();
+    void SaveGatherTime();
+    std::int64_t NowTimeIndex() const;
+    // What `secondsAway` of absence pays, before the gather panel's video offer.
+    platform::BigInteger OfflineIncome(std::int64_t secondsAway) const;
+
+    // Base income per second: the sum of the owned kinds' worths times their number.
+    platform::BigInteger caculateUnLuckType() const;
+    void AddCurrentExpUnit(const platform::BigInteger& money);
+    // The three background-time analytics events; their counters start again from 0.
+    void WhenKillSendMesg();
+    // The bucket (0..5) each of those events reports for a counter.
+    static std::string BoostBucket(int count);
+    static std::string VehicleBucket(int count);
+    static std::string UpgradesBucket(int count);
+
+    // Pointer-event triggers.
+    void AddEventTrigger(platform::EventTrigger* eventTri, platform::EventTriggerType eventType,
+                         CommonWorkFlow::Callback<platform::BaseEventData&> myFunction);
+    void AddEventTrigger(platform::Transform* insObject, platform::EventTriggerType eventType,
+                         CommonWorkFlow::Callback<platform::BaseEventData&> myFunction);
+    void RemoveEventTrigger(platform::EventTrigger* eventTri);
+
+    void Deserialize(platform::FieldReader& fields) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void initGameCtrl();
+
+    std::unique_ptr<CommonWorkFlow::LogicScheduler> scheduler_;
+    std::unique_ptr<CommonWorkFlow::CommonFlowEventMonitor> eventMonitor_;
+    platform::Ref<MapRoot> mapRoot_;
+    int mLogicLoopIndex = 0;
+};

@@ -1,0 +1,75 @@
+#include "factory/LoadingScene.h"
+
+#include "core/Log.h"
+#include "core/SceneManager.h"
+#include "resources/FieldReader.h"
+#include "services/SDKSupervisorDemo.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace {
+constexpr int kGameSceneIndex = 1;
+}
+
+void LoadingScene::Deserialize(platform::FieldReader& f) {
+    f.ReadRef("image", Image);
+    f.Read("lerpCurve", m_LerpCurve);
+    f.ReadRef("sdk", _SDk);
+    f.ReadRef("percentText", percentText);
+    f.ReadRef("progressBar", progressBar);
+}
+
+void LoadingScene::Start() { StartCoroutine(LoadingRoutine()); }
+
+void LoadingScene::LoadButton() { StartCoroutine(LoadingRoutine()); }
+
+platform::Routine LoadingScene::LoadingRoutine() {
+    displayProgress = 0;
+    toProgress = 0;
+    op = platform::SceneManager::LoadSceneAsync(kGameSceneIndex);
+    if (op->failed()) {
+        platform::Log::Error("the game scene cannot be loaded");
+        co_return;
+    }
+    op->allowSceneActivation = false;
+    while (op->progress() < 0.9f) {
+        toProgress = static_cast<int>(op->progress() * 100);
+        while (displayProgress < toProgress) {
+            ++displayProgress;
+            SetLoadingPercentage(displayProgress);
+            co_await platform::WaitForEndOfFrame();
+        }
+        co_await platform::WaitForEndOfFrame();
+    }
+    toProgress = 100;
+    while (displayProgress < toProgress) {
+        ++displayProgress;
+        SetLoadingPercentage(displayProgress);
+        co_await platform::WaitForEndOfFrame();
+    }
+    op->allowSceneActivation = true;
+}
+
+void LoadingScene::SetLoadingPercentage(int p) {
+    if (auto* img = Image.get()) {
+        float alpha = m_LerpCurve.empty() ? 1.0f : m_LerpCurve.Evaluate(static_cast<float>(p) * 0.03f);
+        img->color = platform::Color(1, 1, 1, alpha);
+    }
+    if (auto* t = percentText.get()) t->set_text(std::to_string(p) + "%");
+    if (auto* bar = progressBar.get()) bar->fillAmount = static_cast<float>(p) / 100.0f;
+    platform::Log::Info("loading " + std::to_string(p) + "%");
+    if (onPercentage) onPercentage(p);
+    switch (p) {
+        case 1:
+            platform::Log::Info("loading: the platform services are not built yet");
+            break;
+        case 40:
+            platform::Log::Info("loading: the object pools are not built yet");
+            break;
+        case 60:
+            platform::Log::Info("loading: the tables and the saved progress are not built yet");
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,51 @@
+// The frame-counted keyed scheduler that drives all timed game logic. A unit becomes due a
+// number of logic frames after it was scheduled (60 a second); the game controller runs one
+// pass per rendered frame before advancing its frame index. A keyed unit can be found again:
+// scheduling a key that is pending re-times that unit and appends it once more (it then
+// stands in the list twice until a pass removes its first place); cancelling removes the
+// first unit with the key. Repeating behaviour is a unit whose callback schedules its own key.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GameController;
+
+namespace CommonWorkFlow {
+
+class LogicScheduler {
+public:
+    struct ScheduleUnit {
+        int endFrameIndex = 0;
+        std::function<void()> callback;
+        std::string key;
+    };
+
+    explicit LogicScheduler(GameController* controller = nullptr);
+
+    void Schedule(std::function<void()> callback, float delay, const std::string& key);
+    void UnSchedule(const std::string& key);
+    // One pass at the controller's frame index.
+    void OnLoginLoop(int logicFrameIndex);
+
+    // Pending entries in list order (a unit may stand in it twice).
+    std::size_t pendingCount() const { return mScheduleList.size(); }
+    std::size_t CountKey(const std::string& key) const;
+    int currentLoopIndex() const { return currLogicLoopIndex; }
+
+    // For tests and tools that run the scheduler without a game controller: the frame index
+    // that Schedule counts from.
+    void SetFrameSource(std::function<int()> source) { frameSource_ = std::move(source); }
+
+private:
+    int CurrentFrame();
+    std::vector<std::shared_ptr<ScheduleUnit>> mScheduleList;
+    int currLogicLoopIndex = 0;
+    GameController* mapInstance = nullptr;
+    std::shared_ptr<ScheduleUnit> tempScheduleUnit;
+    std::function<int()> frameSource_;
+};
+
+}  // namespace CommonWorkFlow

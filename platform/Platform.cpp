@@ -1,0 +1,40 @@
+#include "Platform.h"
+
+#include "render/Camera.h"
+#include "render/Material.h"
+#include "render/Sprite.h"
+#include "render/SpriteRenderer.h"
+#include "resources/ComponentRegistry.h"
+#include "resources/Prefab.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+#include "ui/EventTrigger.h"
+#include "audio/AudioClip.h"
+#include "physics/Collider2D.h"
+
+namespace platform {
+
+void RegisterPlatformTypes() {
+    RectTransform::InstallFactory();
+    InstallResourceSceneLoading();
+    Sprite::RegisterLoaders();
+    Material::RegisterLoader();
+
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<RectMask2D>("RectMask2D");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<EventTrigger>("EventTrigger");
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
+    AudioClip::RegisterLoader();
+}
+
+}  // namespace platform

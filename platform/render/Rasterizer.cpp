@@ -1,0 +1,243 @@
+#include "render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/PixelImage.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint32_t kRB = 0x00FF00FFu;
+
+// Two channels at a time (bits 0-7 and 16-23): a + (b - a) * w / 256.
+inline std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    return ((a * (256 - w) + b * w) >> 8) & kRB;
+}
+
+inline std::uint32_t Bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
+                              std::uint32_t p11, std::uint32_t wx, std::uint32_t wy) {
+    std::uint32_t rb = Lerp2(Lerp2(p00 & kRB, p10 & kRB, wx), Lerp2(p01 & kRB, p11 & kRB, wx), wy);
+    std::uint32_t ag = Lerp2(Lerp2((p00 >> 8) & kRB, (p10 >> 8) & kRB, wx),
+                             Lerp2((p01 >> 8) & kRB, (p11 >> 8) & kRB, wx), wy);
+    return rb | (ag << 8);
+}
+
+// A premultiplied tint: channel factors 0..256.
+struct Tint {
+    std::uint32_t r, g, b, a;
+    bool identity;
+    explicit Tint(Color c) {
+        auto f = [](float v) {
+            return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f);
+        };
+        a = f(c.a);
+        r = f(c.r * c.a);
+        g = f(c.g * c.a);
+        b = f(c.b * c.a);
+        identity = r == 256 && g == 256 && b == 256 && a == 256;
+    }
+    std::uint32_t Apply(std::uint32_t p) const {
+        if (identity) return p;
+        std::uint32_t pa = (((p >> 24) & 0xFF) * a) >> 8;
+        std::uint32_t pr = (((p >> 16) & 0xFF) * r) >> 8;
+        std::uint32_t pg = (((p >> 8) & 0xFF) * g) >> 8;
+        std::uint32_t pb = ((p & 0xFF) * b) >> 8;
+        return (pa << 24) | (pr << 16) | (pg << 8) | pb;
+    }
+};
+
+// Premultiplied source over the destination.
+inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
+    std::uint32_t sa = src >> 24;
+    if (sa == 255) return src;
+    if (sa == 0 && (src & 0xFFFFFF) == 0) return dst;
+    std::uint32_t k = 256 - sa - (sa >> 7);  // 255 -> 0, 0 -> 256
+    std::uint32_t rb = (((dst & kRB) * k) >> 8) & kRB;
+    std::uint32_t ag = ((((dst >> 8) & kRB) * k) >> 8) & kRB;
+    std::uint32_t out = rb | (ag << 8);
+    // Channels never overflow: a premultiplied colour is at most its alpha.
+    return out + src;
+}
+
+// Chooses the halved copy whose texels are nearest the drawn pixels without being smaller.
+int ChooseLevel(const MipChain& m, float texelsPerPixel) {
+    int level = 0;
+    while (level + 1 < m.levelCount() && texelsPerPixel >= 2.0f) {
+        texelsPerPixel *= 0.5f;
+        ++level;
+    }
+    return level;
+}
+
+}  // namespace
+
+Rasterizer::Rasterizer(std::uint32_t* pixels, int pitchInPixels, int width, int height)
+    : pixels_(pixels), pitch_(pitchInPixels), width_(width), height_(height) {
+    ResetClip();
+}
+
+void Rasterizer::SetClip(int x0, int y0, int x1, int y1) {
+    cx0_ = std::clamp(x0, 0, width_);
+    cy0_ = std::clamp(y0, 0, height_);
+    cx1_ = std::clamp(x1, cx0_, width_);
+    cy1_ = std::clamp(y1, cy0_, height_);
+}
+
+void Rasterizer::ResetClip() { SetClip(0, 0, width_, height_); }
+
+// Walks the rows of the quad, calling row(y, xBegin, xEnd, u0, v0, dudx, dvdx) with (u, v)
+// the quad's own coordinates (0..1 along across and down) at the centre of pixel xBegin.
+template <class RowFn>
+void Rasterizer::Spans(const ScreenQuad& q, RowFn&& row) {
+    float det = q.across.x * q.down.y - q.down.x * q.across.y;
+    if (std::fabs(det) < 1e-6f) return;
+    // Inverse of [across down]: screen offset -> (u, v).
+    float iax = q.down.y / det, iay = -q.down.x / det;
+    float ibx = -q.across.y / det, iby = q.across.x / det;
+    Vec2 c[4] = {q.origin, q.origin + q.across, q.origin + q.down, q.origin + q.across + q.down};
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (auto& p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    int y0 = std::max(cy0_, static_cast<int>(std::floor(minY)));
+    int y1 = std::min(cy1_, static_cast<int>(std::ceil(maxY)));
+    int bx0 = std::max(cx0_, static_cast<int>(std::floor(minX)));
+    int bx1 = std::min(cx1_, static_cast<int>(std::ceil(maxX)));
+    if (y0 >= y1 || bx0 >= bx1) return;
+    for (int y = y0; y < y1; ++y) {
+        float py = static_cast<float>(y) + 0.5f - q.origin.y;
+        // u(x) = iax * px + iay * py, v(x) = ibx * px + iby * py, px = x + 0.5 - origin.x
+        float uAt0 = iay * py, vAt0 = iby * py;
+        // Solve 0 <= u <= 1 and 0 <= v <= 1 for px.
+        float lo = -1e30f, hi = 1e30f;
+        auto bound = [&](float base, float slope) {
+            if (std::fabs(slope) < 1e-12f) {
+                if (base < 0 || base > 1) hi = lo - 1;
+                return;
+            }
+            float a = (0 - base) / slope, b = (1 - base) / slope;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, a);
+            hi = std::min(hi, b);
+        };
+        bound(uAt0, iax);
+        bound(vAt0, ibx);
+        if (hi < lo) continue;
+        // Pixel centres x + 0.5 - origin.x within [lo, hi].
+        int xb = static_cast<int>(std::ceil(lo + q.origin.x - 0.5f));
+        int xe = static_cast<int>(std::floor(hi + q.origin.x - 0.5f)) + 1;
+        xb = std::max(xb, bx0);
+        xe = std::min(xe, bx1);
+        if (xb >= xe) continue;
+        float px = static_cast<float>(xb) + 0.5f - q.origin.x;
+        row(y, xb, xe, uAt0 + iax * px, vAt0 + ibx * px, iax, ibx);
+    }
+}
+
+void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& quad, Color tint) {
+    if (image.empty() || tint.a <= 0.002f) return;
+    // Texels of level 0 per screen pixel, along the picture's own axes.
+    float acrossLen = quad.across.Length(), downLen = quad.down.Length();
+    if (acrossLen < 1e-3f || downLen < 1e-3f) return;
+    float tppX = src.width / acrossLen, tppY = src.height / downLen;
+    int level = ChooseLevel(image, std::min(tppX, tppY));
+    const PixelLevel& L = image.level(level);
+    float scale = 1.0f / static_cast<float>(1 << level);
+    // Texel space of the level: the source rectangle's corner and size.
+    float sx = src.x * scale, sy = src.y * scale, sw = src.width * scale, sh = src.height * scale;
+    // Clamp sampling to the source rectangle so neighbours on a sheet never bleed in.
+    int minTx = std::clamp(static_cast<int>(std::floor(sx)), 0, L.width - 1);
+    int maxTx = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, minTx, L.width - 1);
+    int minTy = std::clamp(static_cast<int>(std::floor(sy)), 0, L.height - 1);
+    int maxTy = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, minTy, L.height - 1);
+    Tint t(tint);
+    const bool blend = !(image.opaque() && t.a == 256);
+
+    bool upright = std::fabs(quad.across.y) < 1e-4f && std::fabs(quad.down.x) < 1e-4f &&
+                   quad.across.x > 0 && quad.down.y > 0;
+    bool oneToOne = upright && std::fabs(sw - quad.across.x) < 0.02f * sw &&
+                    std::fabs(sh - quad.down.y) < 0.02f * sh;
+
+    const std::uint32_t* tex = L.pixels.data();
+    const int texW = L.width;
+    long long drawn = 0;
+    Spans(quad, [&](int y, int xb, int xe, float u, float v, float dudx, float dvdx) {
+        std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
+        drawn += xe - xb;
+        if (oneToOne) {
+            int ty = std::clamp(static_cast<int>(sy + v * sh), minTy, maxTy);
+            const std::uint32_t* trow = tex + static_cast<std::size_t>(ty) * texW;
+            float tx = sx + u * sw, dtx = dudx * sw;
+            for (int x = xb; x < xe; ++x, tx += dtx) {
+                int ix = std::clamp(static_cast<int>(tx), minTx, maxTx);
+                std::uint32_t p = t.Apply(trow[ix]);
+                out[x] = blend ? Over(p, out[x]) : p;
+            }
+            return;
+        }
+        // Fixed point 16.16 texel coordinates, shifted half a texel so centres line up.
+        float fx = (sx + u * sw - 0.5f) * 65536.0f, fy = (sy + v * sh - 0.5f) * 65536.0f;
+        float dfx = dudx * sw * 65536.0f, dfy = dvdx * sh * 65536.0f;
+        long long ux = static_cast<long long>(fx), uy = static_cast<long long>(fy);
+        long long dux = static_cast<long long>(dfx), duy = static_cast<long long>(dfy);
+        for (int x = xb; x < xe; ++x, ux += dux, uy += duy) {
+            long long ix = ux >> 16, iy = uy >> 16;
+            std::uint32_t wx = static_cast<std::uint32_t>((ux >> 8) & 0xFF);
+            std::uint32_t wy = static_cast<std::uint32_t>((uy >> 8) & 0xFF);
+            int x0 = static_cast<int>(std::clamp<long long>(ix, minTx, maxTx));
+            int x1 = static_cast<int>(std::clamp<long long>(ix + 1, minTx, maxTx));
+            int y0 = static_cast<int>(std::clamp<long long>(iy, minTy, maxTy));
+            int y1 = static_cast<int>(std::clamp<long long>(iy + 1, minTy, maxTy));
+            const std::uint32_t* r0 = tex + static_cast<std::size_t>(y0) * texW;
+            const std::uint32_t* r1 = tex + static_cast<std::size_t>(y1) * texW;
+            std::uint32_t p = Bilinear(r0[x0], r0[x1], r1[x0], r1[x1], wx, wy);
+            p = t.Apply(p);
+            out[x] = blend ? Over(p, out[x]) : p;
+        }
+    });
+    pixelsDrawn_ += drawn;
+}
+
+void Rasterizer::DrawImageRadial(const MipChain& image, Rect src, const ScreenQuad& quad,
+                                 Color tint, float amount, bool clockwise) {
+    amount = Mathf::Clamp01(amount);
+    if (amount >= 1) {
+        DrawImage(image, src, quad, tint);
+        return;
+    }
+    if (amount <= 0 || image.empty()) return;
+    const PixelLevel& L = image.level(0);
+    Tint t(tint);
+    const float limit = amount * 2 * Mathf::PI;
+    Spans(quad, [&](int y, int xb, int xe, float u, float v, float dudx, float dvdx) {
+        std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
+        for (int x = xb; x < xe; ++x, u += dudx, v += dvdx) {
+            // Angle from the top, measured clockwise on screen (v grows downwards).
+            float dx = u - 0.5f, dy = 0.5f - v;
+            float a = std::atan2(clockwise ? dx : -dx, dy);
+            if (a < 0) a += 2 * Mathf::PI;
+            if (a > limit) continue;
+            int tx = std::clamp(static_cast<int>(src.x + u * src.width), 0, L.width - 1);
+            int ty = std::clamp(static_cast<int>(src.y + v * src.height), 0, L.height - 1);
+            out[x] = Over(t.Apply(L.at(tx, ty)), out[x]);
+        }
+    });
+}
+
+void Rasterizer::Fill(const ScreenQuad& quad, Color color) {
+    Tint t(color);
+    std::uint32_t p = t.Apply(0xFFFFFFFFu);
+    if ((p >> 24) == 0) return;
+    Spans(quad, [&](int y, int xb, int xe, float, float, float, float) {
+        std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
+        for (int x = xb; x < xe; ++x) out[x] = Over(p, out[x]);
+        pixelsDrawn_ += xe - xb;
+    });
+}
+
+}  // namespace platform

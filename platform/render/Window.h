@@ -1,0 +1,35 @@
+// The desktop window: a resizable portrait window whose events become input, resizes and the
+// app notifications (minimised or hidden: paused; restored: resumed; focus lost and gained;
+// closed: quit).
+#pragma once
+
+#include <string>
+
+#include "core/Engine.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class RenderSystem;
+
+class Window : public EngineSystem {
+public:
+    ~Window() override;
+    // Fails (with the reason logged) where no display can be opened.
+    bool Open(const std::string& title, int width, int height, RenderSystem& render);
+    void Close();
+
+    void BeginFrame() override;
+
+    SDL_Window* sdl() const { return window_; }
+    bool paused() const { return paused_; }
+
+private:
+    void SetPaused(bool paused);
+    SDL_Window* window_ = nullptr;
+    RenderSystem* render_ = nullptr;
+    bool paused_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,190 @@
+#include "ui/Text.h"
+
+#include <cmath>
+
+#include "render/RenderContext.h"
+#include "render/PixelImage.h"
+#include "resources/FieldReader.h"
+#include "ui/RectTransform.h"
+#include "ui/text/FontLibrary.h"
+#include "ui/text/TextCache.h"
+#include "ui/text/TextRasterizer.h"
+
+namespace platform {
+
+namespace {
+struct TextServices {
+    FontLibrary fonts;
+    TextRasterizer rasterizer{fonts};
+    TextCache cache{rasterizer};
+    std::string language;
+};
+TextServices& Services() {
+    static TextServices s;
+    return s;
+}
+
+TextAlign HorizontalOf(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft:
+            return TextAlign::Left;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Center;
+    }
+}
+int VerticalOf(TextAnchor a) {  // 0 upper, 1 middle, 2 lower
+    return static_cast<int>(a) / 3;
+}
+}  // namespace
+
+Text::Text() { raycastTarget = false; }
+
+Text::~Text() = default;
+
+TextCache& Text::Cache() { return Services().cache; }
+
+void Text::SetLanguageHint(std::string language) { Services().language = std::move(language); }
+
+float Text::preferredWidth() const {
+    TextRequest r{text_, fontSize, bold, 0, HorizontalOf(alignment), lineSpacing,
+                  Services().language};
+    return static_cast<float>(Services().rasterizer.Measure(r).width);
+}
+
+float Text::preferredHeight() const {
+    TextRequest r{text_, fontSize, bold, 0, HorizontalOf(alignment), lineSpacing,
+                  Services().language};
+    return static_cast<float>(Services().rasterizer.Measure(r).height);
+}
+
+int Text::FittedSize(float scale, float width, float height) const {
+    // The largest size from the range whose layout fits the rectangle.
+    int lo = resizeTextMinSize, hi = std::max(resizeTextMinSize, resizeTextMaxSize);
+    int best = lo;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        TextRequest r{text_,
+                      std::max(1, static_cast<int>(std::lround(static_cast<float>(mid) * scale))),
+                      bold,
+                      horizontalOverflow == HorizontalWrapMode::Wrap
+                          ? std::max(1, static_cast<int>(width * scale))
+                          : 0,
+                      HorizontalOf(alignment),
+                      lineSpacing,
+                      Services().language};
+        TextLayout layout = Services().rasterizer.Measure(r);
+        bool fits = static_cast<float>(layout.width) <= width * scale + 0.5f &&
+                    static_cast<float>(layout.height) <= height * scale + 0.5f;
+        if (fits) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
+void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha) {
+    RectTransform* rt = rectTransform();
+    if (!rt || text_.empty()) return;
+    Color c = color;
+    c.a *= alpha;
+    if (c.a <= 0) return;
+    if (IsGrey()) {
+        float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        c = Color(0.2f + 0.6f * l, 0.2f + 0.6f * l, 0.2f + 0.6f * l, c.a);
+    }
+    Rect rect = rt->rect();
+    // Screen pixels per canvas unit: the text is drawn at the size it shows at.
+    float scale = std::sqrt(std::fabs(toPixels.Determinant()));
+    if (scale <= 0) return;
+    int size = resizeTextForBestFit ? FittedSize(scale, rect.width, rect.height) : fontSize;
+    TextRequest req{text_,
+                    std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))),
+                    bold,
+                    horizontalOverflow == HorizontalWrapMode::Wrap
+                        ? std::max(1, static_cast<int>(rect.width * scale))
+                        : 0,
+                    HorizontalOf(alignment),
+                    lineSpacing,
+                    Services().language};
+    auto rendered = Services().cache.Get(req);
+    if (!rendered || !rendered->surface) return;
+
+    if (rendered != rendered_ || !image_) {
+        image_ = std::make_unique<MipChain>(MipChain::FromCoverage(rendered->surface.get()));
+        rendered_ = rendered;
+    }
+
+    float w = static_cast<float>(rendered->width()) / scale;
+    float h = static_cast<float>(rendered->height()) / scale;
+    float x = rect.x, y = rect.y;
+    switch (HorizontalOf(alignment)) {
+        case TextAlign::Left: x = rect.x; break;
+        case TextAlign::Center: x = rect.x + (rect.width - w) / 2; break;
+        case TextAlign::Right: x = rect.xMax() - w; break;
+    }
+    switch (VerticalOf(alignment)) {
+        case 0: y = rect.yMax() - h; break;
+        case 1: y = rect.y + (rect.height - h) / 2; break;
+        default: y = rect.y; break;
+    }
+    // Whole pixels keep glyphs crisp when nothing is rotated.
+    if (toPixels.b == 0 && toPixels.c == 0) {
+        Vec2 p = toPixels.Apply({x, y});
+        Vec2 snapped{std::round(p.x), std::round(p.y)};
+        x += (snapped.x - p.x) / scale;
+        y += (snapped.y - p.y) / scale;
+    }
+    int tw = rendered->width(), th = rendered->height();
+    if (shadowOffset.x != 0 || shadowOffset.y != 0) {
+        Color sc = shadowColor;
+        sc.a *= c.a;
+        ctx.DrawImage(*image_, tw, th, toPixels,
+                            Rect(x + shadowOffset.x, y + shadowOffset.y, w, h), sc);
+    }
+    if (outlineWidth > 0) {
+        Color oc = outlineColor;
+        oc.a *= c.a;
+        const float o = outlineWidth;
+        const Vec2 offsets[8] = {{-o, 0}, {o, 0}, {0, -o}, {0, o},
+                                 {-o * 0.7f, -o * 0.7f}, {o * 0.7f, -o * 0.7f},
+                                 {-o * 0.7f, o * 0.7f}, {o * 0.7f, o * 0.7f}};
+        for (Vec2 d : offsets)
+            ctx.DrawImage(*image_, tw, th, toPixels, Rect(x + d.x, y + d.y, w, h), oc);
+    }
+    ctx.DrawImage(*image_, tw, th, toPixels, Rect(x, y, w, h), c);
+}
+
+void Text::Deserialize(FieldReader& f) {
+    Graphic::Deserialize(f);
+    f.Read("text", text_);
+    f.Read("fontSize", fontSize);
+    f.Read("bold", bold);
+    f.ReadEnum("alignment", alignment,
+               {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
+                {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
+                {"MiddleCenter", TextAnchor::MiddleCenter},
+                {"MiddleRight", TextAnchor::MiddleRight}, {"LowerLeft", TextAnchor::LowerLeft},
+                {"LowerCenter", TextAnchor::LowerCenter},
+                {"LowerRight", TextAnchor::LowerRight}});
+    f.ReadEnum("horizontalOverflow", horizontalOverflow,
+               {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    f.Read("lineSpacing", lineSpacing);
+    f.Read("bestFit", resizeTextForBestFit);
+    f.Read("minSize", resizeTextMinSize);
+    f.Read("maxSize", resizeTextMaxSize);
+    f.Read("outlineColor", outlineColor);
+    f.Read("outlineWidth", outlineWidth);
+    f.Read("shadowColor", shadowColor);
+    f.Read("shadowOffset", shadowOffset);
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// An interface text: laid out in the element's rectangle by its alignment, wrapped at the
+// rectangle's width, drawn in any of the scripts the installed fonts cover (right-to-left
+// shaping included), optionally shrunk to fit, outlined or shadowed. Rendered texts are kept in
+// a shared cache, so a counter that shows a value again draws it without laying it out anew.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/Graphic.h"
+
+namespace platform {
+
+struct RenderedText;
+class MipChain;
+class TextCache;
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+enum class HorizontalWrapMode { Wrap, Overflow };
+
+class Text : public Graphic {
+public:
+    Text();
+    ~Text() override;
+
+    const std::string& text() const { return text_; }
+    void set_text(std::string t) { text_ = std::move(t); }
+
+    int fontSize = 36;
+    bool bold = true;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    float lineSpacing = 1;
+    // Shrinks the size (down to the minimum) until the text fits the rectangle.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+    // An outline of this width in canvas units (0: none), and a drop shadow (offset 0: none).
+    Color outlineColor = Color(0, 0, 0, 0.8f);
+    float outlineWidth = 0;
+    Color shadowColor = Color(0, 0, 0, 0.5f);
+    Vec2 shadowOffset;
+
+    // The size the text takes at its font size, in canvas units (no wrapping).
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    void DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha) override;
+    void Deserialize(FieldReader& fields) override;
+
+    // The fonts and the rendered-text cache every text shares.
+    static TextCache& Cache();
+    // Which regional glyph forms CJK texts use ("ja", "ko", "zh-cn"; "" guesses per text).
+    static void SetLanguageHint(std::string language);
+
+private:
+    int FittedSize(float scale, float width, float height) const;
+    std::string text_;
+    std::shared_ptr<const RenderedText> rendered_;
+    std::unique_ptr<MipChain> image_;
+};
+
+}  // namespace platform

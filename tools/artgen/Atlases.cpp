@@ -1,0 +1,13 @@
+#include "Atlases.h"
+
+namespace artgen {
+
+const std::vector<AtlasDefinition>& AllAtlases() {
+    static const std::vector<AtlasDefinition> kAtlases{
+        {"UITextureGroups", &AddUITextureGroups},
+        {"BallImageGroup", &AddBallImageGroup},
+    };
+    return kAtlases;
+}
+
+}  // namespace artgen
