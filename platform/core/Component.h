@@ -15,6 +15,8 @@ namespace platform {
 class GameObject;
 class Transform;
 class FieldReader;
+class Collider2D;
+struct Collision2D;
 
 class Component : public Object {
 public:
@@ -52,6 +54,13 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Physics contacts of this object's colliders, delivered after each physics step.
+    virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
     // The transform component itself is part of its object and never runs lifecycle hooks.
     virtual bool IsTransform() const { return false; }
