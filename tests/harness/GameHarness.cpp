@@ -1,0 +1,82 @@
+#include "harness/GameHarness.h"
+
+#include "Platform.h"
+#include "audio/AudioSystem.h"
+#include "core/Clock.h"
+#include "core/Engine.h"
+#include "core/Input.h"
+#include "core/SceneManager.h"
+#include "core/Time.h"
+#include "core/World.h"
+#include "data/GameDataUtils.h"
+#include "factory/GameTypes.h"
+#include "factory/LoadingScene.h"
+#include "framework/CEventMonitor.h"
+#include "framework/MSoundManager.h"
+#include "render/RenderSystem.h"
+#include "resources/Resources.h"
+#include "services/SDKSupervisorDemo.h"
+#include "store/Prefs.h"
+#include "ui/EventSystem.h"
+
+using namespace platform;
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : options_(options) {
+    ResetGlobals();
+    if (!options_.keepPrefs) Prefs::UseMemory();
+    Resources::SetRoot(SCRAPLINE_SOURCE_RESOURCES);
+    RegisterPlatformTypes();
+    RegisterGameTypes();
+    audio_ = std::make_unique<AudioSystem>();
+    audio_->Open(false);
+    events_ = std::make_unique<EventSystem>();
+    render_ = std::make_unique<RenderSystem>();
+    render_->Init(540, 960);
+    Engine::Get().AddSystem(events_.get());
+    Engine::Get().AddSystem(render_.get());
+    Engine::Get().set_renderThisFrame(options_.render);
+    SceneManager::SetBuildScenes(GameScenes());
+}
+
+GameHarness::~GameHarness() {
+    World::Reset();
+    Engine::Get().Reset();
+    events_.reset();
+    render_.reset();
+    audio_.reset();
+    ResetGlobals();
+}
+
+void GameHarness::ResetGlobals() {
+    World::Reset();
+    Engine::Get().Reset();
+    SceneManager::Reset();
+    Time::Reset();
+    Input::Reset();
+    Clock::Unpin();
+    GameDataUtils::ResetToInitialValues();
+    CommonWorkFlow::CommonFlowEventMonitor::Clear();
+    MSoundManager::soundDemoAudioDatas().clear();
+    SDKSupervisorDemo::isInitSDK = false;
+    LoadingScene::onPercentage = nullptr;
+}
+
+void GameHarness::Boot() { SceneManager::LoadScene(0); }
+
+void GameHarness::Frames(int n) {
+    for (int i = 0; i < n; ++i) Engine::Get().Frame(1.0f / 60.0f);
+}
+
+bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frames(1);
+    }
+    return done();
+}
+
+void GameHarness::Pause(bool paused) { Engine::Get().NotifyPause(paused); }
+void GameHarness::Focus(bool focused) { Engine::Get().NotifyFocus(focused); }
+void GameHarness::Quit() { Engine::Get().Quit(); }

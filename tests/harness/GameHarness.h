@@ -1,0 +1,47 @@
+// Boots the whole game headless for whole-game tests: a fresh settings store in memory (or in
+// a temporary folder), the real resources and scenes, silent sound, offscreen drawing; then
+// frames advance at a fixed 1/60 s as a fast headless run does.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class AudioSystem;
+class EventSystem;
+class RenderSystem;
+}  // namespace platform
+
+class GameHarness {
+public:
+    struct Options {
+        // Leaves the settings store as the test prepared it (Prefs::UseMemory() and keys).
+        bool keepPrefs = false;
+        bool render = false;
+    };
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+
+    // Loads the loading scene (the game scene follows by itself).
+    void Boot();
+    void Frames(int n);
+    // Runs frames until `done` or the limit; true when it came true.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    // The app leaves, comes back, quits.
+    void Pause(bool paused);
+    void Focus(bool focused);
+    void Quit();
+
+    platform::RenderSystem* render() const { return render_.get(); }
+
+    // Everything static back to a fresh start (also done by the destructor).
+    static void ResetGlobals();
+
+private:
+    Options options_;
+    std::unique_ptr<platform::AudioSystem> audio_;
+    std::unique_ptr<platform::EventSystem> events_;
+    std::unique_ptr<platform::RenderSystem> render_;
+};
