@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -32,8 +33,27 @@ bool WriteJson(const std::filesystem::path& file, const nlohmann::json& j) {
 
 namespace RunHooks {
 
+// Whether a sound output may exist: without a sound card or a sound server, trying one only
+// fills the terminal with the sound library's complaints.
+bool SoundOutputLikely() {
+    std::error_code ec;
+    if (std::getenv("PULSE_SERVER") || std::getenv("SDL_AUDIODRIVER")) return true;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR")) {
+        std::filesystem::path r(run);
+        if (std::filesystem::exists(r / "pulse" / "native", ec) ||
+            std::filesystem::exists(r / "pipewire-0", ec))
+            return true;
+    }
+    return false;
+}
+
 void OpenAudio(bool withDevice) {
     g_audio = std::make_unique<platform::AudioSystem>();
+    if (withDevice && !SoundOutputLikely()) {
+        platform::Log::Info("no sound card or sound server found; playing silent");
+        withDevice = false;
+    }
     g_audio->Open(withDevice);
     g_pump = std::make_unique<platform::AudioPump>();
 }

@@ -16,7 +16,10 @@ std::atomic<int> g_warnings{0};
 
 void Log::Init(const std::filesystem::path& file) {
     std::vector<spdlog::sink_ptr> sinks;
-    sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    // The terminal gets what went wrong; the file gets the whole story.
+    auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    if (!file.empty()) console->set_level(spdlog::level::warn);
+    sinks.push_back(console);
     if (!file.empty()) {
         try {
             std::filesystem::create_directories(file.parent_path());
