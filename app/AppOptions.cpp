@@ -24,8 +24,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     auto* secOpt = app.add_option("--seconds", seconds, "stop after this much game time")
                        ->check(CLI::PositiveNumber);
     std::int64_t frames = 0;
-    auto* frameOpt =
-        app.add_option("--frames", frames, "stop after this many frames")->check(CLI::PositiveNumber);
+    auto* frameOpt = app.add_option("--frames", frames, "stop after this many frames")
+                         ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", o.dataDir, "the player's data folder (saves, logs)");
     std::uint64_t seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "seed of every random draw");

@@ -28,7 +28,9 @@ using namespace platform;
 
 namespace {
 std::atomic<bool> g_signalled{false};
-void OnSignal(int) { g_signalled = true; }
+void OnSignal(int) {
+    g_signalled = true;
+}
 constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
 
@@ -52,9 +54,10 @@ bool GameApp::Boot() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    Random::InitState(options_.seed ? *options_.seed
-                                    : static_cast<std::uint64_t>(
-                                          std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::InitState(options_.seed
+                          ? *options_.seed
+                          : static_cast<std::uint64_t>(
+                                std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!Resources::Init(argv0_, options_.resources)) return false;
     RegisterPlatformTypes();
     RegisterGameTypes();
@@ -109,7 +112,8 @@ bool GameApp::ShouldStop() const {
 void GameApp::PrintProgress(bool force) {
     if (!options_.progress) return;
     if (!force && Time::time() < nextProgressAt_) return;
-    while (nextProgressAt_ <= Time::time()) nextProgressAt_ += 10;
+    while (nextProgressAt_ <= Time::time())
+        nextProgressAt_ += 10;
     std::printf("game time %6.1f s, frame %lld, %s\n", Time::time(),
                 static_cast<long long>(Time::frameCount()), RunHooks::ProgressLine().c_str());
     std::fflush(stdout);

@@ -15,12 +15,12 @@ class Window;
 }  // namespace platform
 
 class GameApp {
-public:
+  public:
     GameApp(AppOptions options, const char* argv0);
     ~GameApp();
     int Run();
 
-private:
+  private:
     bool Boot();
     void Loop();
     void Finish();

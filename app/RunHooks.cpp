@@ -76,14 +76,17 @@ bool LoadScript(const std::filesystem::path& file) {
 
 void BeforeFrame() {}
 
-void DumpUi(const std::filesystem::path& file) { WriteJson(file, platform::DumpUiTree()); }
+void DumpUi(const std::filesystem::path& file) {
+    WriteJson(file, platform::DumpUiTree());
+}
 
-void DumpState(const std::filesystem::path& file) { WriteJson(file, DumpGameState()); }
+void DumpState(const std::filesystem::path& file) {
+    WriteJson(file, DumpGameState());
+}
 
 std::string ProgressLine() {
     return "cash " + GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1) +
-           ", collected " +
-           GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 1);
+           ", collected " + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 1);
 }
 
 }  // namespace RunHooks

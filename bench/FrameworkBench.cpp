@@ -24,7 +24,8 @@ void BM_SchedulerPass1000Pending(benchmark::State& state) {
     LogicScheduler s;
     int frame = 0;
     s.SetFrameSource([&] { return frame; });
-    for (int i = 0; i < 1000; ++i) s.Schedule([] {}, 1000.0f, "k" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i)
+        s.Schedule([] {}, 1000.0f, "k" + std::to_string(i));
     for (auto _ : state) {
         s.OnLoginLoop(frame);
         benchmark::ClobberMemory();
@@ -51,7 +52,7 @@ void BM_SchedulerPass1000Firing(benchmark::State& state) {
 BENCHMARK(BM_SchedulerPass1000Firing);
 
 class Ticker : public platform::Component {
-public:
+  public:
     int ticks = 0;
     void Update() override { ++ticks; }
 };
@@ -59,11 +60,14 @@ public:
 // Baseline: the same virtual Update called straight from a vector.
 void BM_UpdateBaselineDirectCalls1000(benchmark::State& state) {
     std::vector<std::unique_ptr<Ticker>> t;
-    for (int i = 0; i < 1000; ++i) t.push_back(std::make_unique<Ticker>());
+    for (int i = 0; i < 1000; ++i)
+        t.push_back(std::make_unique<Ticker>());
     std::vector<platform::Component*> raw;
-    for (auto& p : t) raw.push_back(p.get());
+    for (auto& p : t)
+        raw.push_back(p.get());
     for (auto _ : state) {
-        for (auto* c : raw) c->Update();
+        for (auto* c : raw)
+            c->Update();
         benchmark::ClobberMemory();
     }
 }
@@ -72,7 +76,8 @@ BENCHMARK(BM_UpdateBaselineDirectCalls1000);
 // The world's update phase over 1,000 live objects with one component each.
 void BM_UpdateWorld1000Objects(benchmark::State& state) {
     platform::World::Reset();
-    for (int i = 0; i < 1000; ++i) platform::GameObject::Create("T")->AddComponent<Ticker>();
+    for (int i = 0; i < 1000; ++i)
+        platform::GameObject::Create("T")->AddComponent<Ticker>();
     platform::World::Get().RunPendingStarts();
     for (auto _ : state) {
         platform::World::Get().RunUpdate();
@@ -91,7 +96,8 @@ void BM_EmptyGameSceneFrame(benchmark::State& state) {
         return;
     }
     game.Frames(10);
-    for (auto _ : state) game.Frames(1);
+    for (auto _ : state)
+        game.Frames(1);
 }
 BENCHMARK(BM_EmptyGameSceneFrame);
 

@@ -89,5 +89,3 @@ void BM_DiscoverFonts(benchmark::State& state) {
 BENCHMARK(BM_DiscoverFonts)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-

@@ -10,7 +10,9 @@ GameState& GameDataUtils::state() {
     return s;
 }
 
-void GameDataUtils::ResetToInitialValues() { state() = GameState{}; }
+void GameDataUtils::ResetToInitialValues() {
+    state() = GameState{};
+}
 
 float GameDataUtils::_currentDiamond() {
     const char* text = _Diamond.c_str();
@@ -42,6 +44,7 @@ void GameDataUtils::set_currentDiamond(float value) {
 
 int GameDataUtils::IncomeMultiplier() {
     int m = 0;
-    for (const BaseBuff& b : _AllBuffsList) m += b.Multi;
+    for (const BaseBuff& b : _AllBuffsList)
+        m += b.Multi;
     return m == 0 ? 1 : m;
 }

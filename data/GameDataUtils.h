@@ -9,7 +9,7 @@
 #include "data/GameState.h"
 
 class GameDataUtils {
-public:
+  public:
     static GameState& state();
     // Back to the values before anything was loaded (tests, and a rebuilt game).
     static void ResetToInitialValues();

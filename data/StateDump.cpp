@@ -22,7 +22,8 @@ json Row(const OptionData& o) {
 }
 json Rows(const std::vector<OptionData>& rows) {
     json out = json::array();
-    for (auto& r : rows) out.push_back(Row(r));
+    for (auto& r : rows)
+        out.push_back(Row(r));
     return out;
 }
 }  // namespace

@@ -35,7 +35,9 @@ GameController::~GameController() {
     if (_instance == this) _instance = nullptr;
 }
 
-void GameController::Deserialize(platform::FieldReader& f) { f.ReadRef("mapRoot", mapRoot_); }
+void GameController::Deserialize(platform::FieldReader& f) {
+    f.ReadRef("mapRoot", mapRoot_);
+}
 
 void GameController::Awake() {
     auto* atlases = AtlasTextureManage::getInstance();
@@ -172,9 +174,8 @@ BigInteger GameController::caculateUnLuckType() const {
 
 void GameController::AddCurrentExpUnit(const BigInteger& money) {
     BigInteger next = GameDataUtils::_currentExp + money;
-    GameDataUtils::_currentExp = next > GameDataUtils::_currentLevelMaxExp
-                                     ? GameDataUtils::_currentLevelMaxExp
-                                     : next;
+    GameDataUtils::_currentExp =
+        next > GameDataUtils::_currentLevelMaxExp ? GameDataUtils::_currentLevelMaxExp : next;
 }
 
 // ---- Analytics when the app goes away ---------------------------------------------------
@@ -188,7 +189,9 @@ std::string GameController::BoostBucket(int n) {
     return "5";
 }
 
-std::string GameController::VehicleBucket(int n) { return BoostBucket(n); }
+std::string GameController::VehicleBucket(int n) {
+    return BoostBucket(n);
+}
 
 std::string GameController::UpgradesBucket(int n) {
     if (n <= 0) return "0";
@@ -227,7 +230,9 @@ void GameController::OnApplicationFocus(bool focused) {
     if (focused) CheckGatherShow();
 }
 
-void GameController::OnApplicationQuit() { SaveGatherTime(); }
+void GameController::OnApplicationQuit() {
+    SaveGatherTime();
+}
 
 // ---- Pointer-event triggers -------------------------------------------------------------
 

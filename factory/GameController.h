@@ -28,7 +28,7 @@ enum class EventTriggerType;
 class MapRoot;
 
 class GameController : public platform::Component {
-public:
+  public:
     static inline GameController* _instance = nullptr;
 
     GameController();
@@ -78,7 +78,7 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
-private:
+  private:
     void initGameCtrl();
 
     std::unique_ptr<CommonWorkFlow::LogicScheduler> scheduler_;

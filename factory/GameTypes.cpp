@@ -29,4 +29,6 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<TkitTextMesh>("TkitTextMesh");
 }
 
-std::vector<std::string> GameScenes() { return {"Scenes/Loading", "Scenes/Game"}; }
+std::vector<std::string> GameScenes() {
+    return {"Scenes/Loading", "Scenes/Game"};
+}

@@ -19,9 +19,13 @@ void LoadingScene::Deserialize(platform::FieldReader& f) {
     f.ReadRef("progressBar", progressBar);
 }
 
-void LoadingScene::Start() { StartCoroutine(LoadingRoutine()); }
+void LoadingScene::Start() {
+    StartCoroutine(LoadingRoutine());
+}
 
-void LoadingScene::LoadButton() { StartCoroutine(LoadingRoutine()); }
+void LoadingScene::LoadButton() {
+    StartCoroutine(LoadingRoutine());
+}
 
 platform::Routine LoadingScene::LoadingRoutine() {
     displayProgress = 0;
@@ -52,7 +56,8 @@ platform::Routine LoadingScene::LoadingRoutine() {
 
 void LoadingScene::SetLoadingPercentage(int p) {
     if (auto* img = Image.get()) {
-        float alpha = m_LerpCurve.empty() ? 1.0f : m_LerpCurve.Evaluate(static_cast<float>(p) * 0.03f);
+        float alpha =
+            m_LerpCurve.empty() ? 1.0f : m_LerpCurve.Evaluate(static_cast<float>(p) * 0.03f);
         img->color = platform::Color(1, 1, 1, alpha);
     }
     if (auto* t = percentText.get()) t->set_text(std::to_string(p) + "%");

@@ -20,7 +20,7 @@ class Text;
 class SDKSupervisorDemo;
 
 class LoadingScene : public platform::Component {
-public:
+  public:
     platform::Ref<platform::Image> Image;
     platform::AnimationCurve m_LerpCurve;
     platform::Ref<SDKSupervisorDemo> _SDk;
@@ -41,7 +41,7 @@ public:
     void Deserialize(platform::FieldReader& fields) override;
     void Start() override;
 
-private:
+  private:
     platform::Routine LoadingRoutine();
     std::shared_ptr<platform::AsyncOperation> op;
 };

@@ -6,7 +6,7 @@
 #include "core/Component.h"
 
 class MapRoot : public platform::Component {
-public:
+  public:
     static inline MapRoot* _instance = nullptr;
 
     // Counters reported when the app goes away (speed-up taps, vehicle and part purchases).

@@ -2,7 +2,9 @@
 #include "core/Log.h"
 #include "factory/MapRoot.h"
 
-void MapRoot::Awake() { _instance = this; }
+void MapRoot::Awake() {
+    _instance = this;
+}
 
 void MapRoot::OnDestroy() {
     if (_instance == this) _instance = nullptr;

@@ -18,7 +18,8 @@ void AtlasTextureManage::OnDestroy() {
 }
 
 AtlasTextureManage* AtlasTextureManage::getInstance() {
-    if (!m_pContainer && m_pMainObject) m_pContainer = m_pMainObject->GetComponent<AtlasTextureManage>();
+    if (!m_pContainer && m_pMainObject)
+        m_pContainer = m_pMainObject->GetComponent<AtlasTextureManage>();
     return m_pContainer;
 }
 
@@ -56,4 +57,6 @@ std::shared_ptr<Sprite> AtlasTextureManage::SpriteFormAtlas(const Assets& object
     return nullptr;
 }
 
-void AtlasTextureManage::DeleteAtlas(const std::string& path) { m_pAtlasDic.erase(path); }
+void AtlasTextureManage::DeleteAtlas(const std::string& path) {
+    m_pAtlasDic.erase(path);
+}

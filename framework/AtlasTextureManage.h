@@ -16,7 +16,7 @@ class GameObject;
 }  // namespace platform
 
 class AtlasTextureManage : public platform::Component {
-public:
+  public:
     using Assets = std::vector<std::shared_ptr<platform::Asset>>;
 
     static inline platform::GameObject* m_pMainObject = nullptr;
@@ -37,7 +37,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static std::shared_ptr<platform::Sprite> FindIn(const Assets& objects, const std::string& name);
     std::map<std::string, Assets> m_pAtlasDic;
 };

@@ -19,7 +19,7 @@ namespace CommonWorkFlow {
 // for the same owner and the same method, which ListenerDel records as an identity.
 template <class T>
 class ListenerDel {
-public:
+  public:
     using Fn = std::function<void(const std::string& keyName, T* payload)>;
     ListenerDel() = default;
     // `owner` and `method` identify the listener; the same pair always compares equal.
@@ -36,7 +36,7 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(fn_); }
 
-private:
+  private:
     const void* owner_ = nullptr;
     const char* method_ = nullptr;
     Fn fn_;
@@ -44,7 +44,7 @@ private:
 
 template <class T>
 class IEventMonitor {
-public:
+  public:
     virtual ~IEventMonitor() = default;
     virtual bool HasDBEventListent(const std::string& keyName) = 0;
     virtual void DispatchDBEvent(const std::string& keyName, T* cEventObj) = 0;
@@ -56,7 +56,7 @@ public:
 
 template <class T>
 class CEventMonitor {
-public:
+  public:
     using Listeners = std::vector<ListenerDel<T>>;
 
     static void AddKeyEventListener(const std::string& type, ListenerDel<T> listener) {
@@ -94,7 +94,8 @@ public:
         if (it == listeners().end() || !it->second) return;
         // The listeners registered when the send began, even if one of them changes them.
         std::shared_ptr<Listeners> snapshot = it->second;
-        for (auto& l : *snapshot) l(keyName, cEventObj);
+        for (auto& l : *snapshot)
+            l(keyName, cEventObj);
     }
     static void InvokeEvent(const std::string& keyName, T* cEventObj) {
         DisPatchEvent(keyName, cEventObj);
@@ -102,7 +103,7 @@ public:
     // Forgets every listener (tests rebuild the game).
     static void Clear() { listeners().clear(); }
 
-protected:
+  protected:
     static std::map<std::string, std::shared_ptr<Listeners>>& listeners() {
         static std::map<std::string, std::shared_ptr<Listeners>> l;
         return l;
@@ -110,7 +111,7 @@ protected:
 };
 
 class CommonFlowEventMonitor : public CEventMonitor<CEventObj>, public IEventMonitor<CEventObj> {
-public:
+  public:
     // The shared instance; the constructor makes itself it.
     static inline CommonFlowEventMonitor* _ins = nullptr;
     CEventObj _mCEventObj;  // a spare payload, partIndex -1
@@ -146,7 +147,7 @@ public:
 // use, and a scratch list for removals.
 template <class T>
 class DispatchQueue {
-public:
+  public:
     std::deque<T> _tempOverallEntitys;
     std::vector<T> _currentEntitysInWorld;
     std::vector<T> _tempRemoveAble;

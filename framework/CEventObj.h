@@ -11,7 +11,7 @@
 namespace CommonWorkFlow {
 
 class CEventObj {
-public:
+  public:
     int PlayerID = 0;
     std::string KeyName;
     Callback<> EventType0;

@@ -15,8 +15,7 @@ int LogicScheduler::CurrentFrame() {
     return mapInstance ? mapInstance->logicLoopIndex() : currLogicLoopIndex;
 }
 
-void LogicScheduler::Schedule(std::function<void()> callback, float delay,
-                              const std::string& key) {
+void LogicScheduler::Schedule(std::function<void()> callback, float delay, const std::string& key) {
     if (!callback) return;
     std::shared_ptr<ScheduleUnit> unit;
     if (!key.empty()) {
@@ -62,8 +61,8 @@ void LogicScheduler::OnLoginLoop(int logicFrameIndex) {
 }
 
 std::size_t LogicScheduler::CountKey(const std::string& key) const {
-    return static_cast<std::size_t>(std::count_if(
-        mScheduleList.begin(), mScheduleList.end(), [&](const auto& u) { return u->key == key; }));
+    return static_cast<std::size_t>(std::count_if(mScheduleList.begin(), mScheduleList.end(),
+                                                  [&](const auto& u) { return u->key == key; }));
 }
 
 }  // namespace CommonWorkFlow

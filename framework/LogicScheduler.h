@@ -16,7 +16,7 @@ class GameController;
 namespace CommonWorkFlow {
 
 class LogicScheduler {
-public:
+  public:
     struct ScheduleUnit {
         int endFrameIndex = 0;
         std::function<void()> callback;
@@ -39,7 +39,7 @@ public:
     // that Schedule counts from.
     void SetFrameSource(std::function<int()> source) { frameSource_ = std::move(source); }
 
-private:
+  private:
     int CurrentFrame();
     std::vector<std::shared_ptr<ScheduleUnit>> mScheduleList;
     int currLogicLoopIndex = 0;

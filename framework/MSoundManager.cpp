@@ -12,11 +12,10 @@ namespace {
 constexpr const char* kVolumeKey = "GlobalVolume";
 
 const std::pair<const char*, const char*> kSounds[] = {
-    {"MotionPush0", "sound/push0"}, {"MotionPush1", "sound/push1"},
-    {"MotionPush2", "sound/push2"}, {"MotionPush3", "sound/push3"},
-    {"MotionBack0", "sound/back0"}, {"MotionBack1", "sound/back1"},
-    {"MotionBack2", "sound/back2"}, {"MotionBack3", "sound/back3"},
-    {"BGM", "sound/BGM"},           {"Button", "sound/Button"},
+    {"MotionPush0", "sound/push0"}, {"MotionPush1", "sound/push1"}, {"MotionPush2", "sound/push2"},
+    {"MotionPush3", "sound/push3"}, {"MotionBack0", "sound/back0"}, {"MotionBack1", "sound/back1"},
+    {"MotionBack2", "sound/back2"}, {"MotionBack3", "sound/back3"}, {"BGM", "sound/BGM"},
+    {"Button", "sound/Button"},
 };
 
 void Play(const std::string& id, float vol, AudioSystem::Channel channel, bool loop) {
@@ -85,4 +84,6 @@ void MSoundManager::OpenAllSound() {
     GlobalSoundVolumeChanged(1);
 }
 
-bool MSoundManager::isAllVolumeOn() { return platform::Prefs::GetFloat(kVolumeKey) == 1.0f; }
+bool MSoundManager::isAllVolumeOn() {
+    return platform::Prefs::GetFloat(kVolumeKey) == 1.0f;
+}

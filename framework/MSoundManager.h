@@ -19,7 +19,7 @@ struct SoundDemoAudioData {
 };
 
 class MSoundManager : public platform::Component {
-public:
+  public:
     static std::map<std::string, SoundDemoAudioData>& soundDemoAudioDatas();
 
     static void AddSoundDemoAudioData(const std::string& _strID,

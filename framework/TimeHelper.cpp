@@ -20,7 +20,9 @@ std::int64_t TimeHelper::ConvertDateTimeInt(DateTime time) {
     return utc + platform::Clock::LocalOffsetSeconds(time);
 }
 
-std::int64_t TimeHelper::GetTimeStamp() { return platform::Clock::UnixMilliseconds(); }
+std::int64_t TimeHelper::GetTimeStamp() {
+    return platform::Clock::UnixMilliseconds();
+}
 
 int TimeHelper::CaculateGapTime(std::int64_t span) {
     return static_cast<int>((GetTimeStamp() - span) / 1000);
@@ -38,7 +40,9 @@ TimeHelper::DateTime TimeHelper::GetTime(const std::string& timeStamp) {
     return DateTime{} + std::chrono::seconds(seconds);
 }
 
-TimeHelper::DateTime TimeHelper::GetCurrentTime() { return platform::Clock::Now(); }
+TimeHelper::DateTime TimeHelper::GetCurrentTime() {
+    return platform::Clock::Now();
+}
 
 TimeHelper::DateTime TimeHelper::CaculateFinishTime(std::chrono::milliseconds span) {
     return GetCurrentTime() + span;
@@ -48,8 +52,7 @@ TimerCounter::TimerCounter(std::string tag, float limit)
     : logTag(std::move(tag)), orginTime(std::chrono::steady_clock::now()), threshold(limit) {}
 
 double TimerCounter::ElapsedMilliseconds() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                     orginTime)
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - orginTime)
         .count();
 }
 

@@ -8,7 +8,7 @@
 namespace CommonWorkFlow {
 
 class TimeHelper {
-public:
+  public:
     using DateTime = std::chrono::system_clock::time_point;
 
     // Logic frames per second; the game controller also pins the frame rate to it.

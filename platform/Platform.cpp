@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "audio/AudioClip.h"
+#include "physics/Collider2D.h"
 #include "render/Camera.h"
 #include "render/Material.h"
 #include "render/Sprite.h"
@@ -8,12 +10,10 @@
 #include "resources/Prefab.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
+#include "ui/EventTrigger.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
-#include "ui/EventTrigger.h"
-#include "audio/AudioClip.h"
-#include "physics/Collider2D.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include "core/Math.h"
 
 class HexColor {
-public:
+  public:
     static constexpr const char* regStr = "^[0-9A-FA-F]{8}$";
     static platform::Color HexToColor(const std::string& hex);
     static std::string ColorToHex(const platform::Color& color);

@@ -40,7 +40,9 @@ void ImageGrey::OnSpriteGrey(platform::SpriteRenderer* sprite) {
     if (sprite) sprite->material = GetMaterial();
 }
 
-void ImageGrey::OnRendererGrey(platform::SpriteRenderer* renderer) { OnSpriteGrey(renderer); }
+void ImageGrey::OnRendererGrey(platform::SpriteRenderer* renderer) {
+    OnSpriteGrey(renderer);
+}
 
 void testGrey::Awake() {
     image = GetComponent<platform::Image>();

@@ -16,7 +16,7 @@ class Text;
 }  // namespace platform
 
 class ImageGrey {
-public:
+  public:
     static void OnImageGrey(platform::Image* image);
     static void OnTextGrey(platform::Text* text);
     static void OnSpriteGrey(platform::SpriteRenderer* sprite);
@@ -27,7 +27,7 @@ public:
 
     static inline platform::Shader* ShaderGrey = nullptr;
 
-private:
+  private:
     static void FindShader();
     static inline std::shared_ptr<platform::Material> _mat;
     static inline std::shared_ptr<platform::Material> _texMat;
@@ -36,7 +36,7 @@ private:
 
 // Shows the grey-out on its own object: grey while `ontest`, normal otherwise.
 class testGrey : public platform::Component {
-public:
+  public:
     bool ontest = false;
     bool isText = false;
     platform::Image* image = nullptr;

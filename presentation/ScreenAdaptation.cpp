@@ -15,8 +15,8 @@ float UICanvasAdptiveCom::CameraSizeFor(int w, int h) {
         float size;
     };
     static const Entry table[] = {
-        {720, 1344, 6},   {720, 1384, 6},    {720, 1396, 6},  {720, 1520, 6.3f},
-        {1080, 2160, 6},  {1080, 2248, 6.3f}, {1080, 2316, 6.3f}, {1080, 2280, 6},
+        {720, 1344, 6},     {720, 1384, 6},     {720, 1396, 6},     {720, 1520, 6.3f},
+        {1080, 2160, 6},    {1080, 2248, 6.3f}, {1080, 2316, 6.3f}, {1080, 2280, 6},
         {1125, 2436, 6.3f}, {1440, 2560, 5.2f}, {1440, 2880, 6},
     };
     for (const Entry& e : table)
@@ -29,7 +29,9 @@ void UICanvasAdptiveCom::Awake() {
     mainCamera = platform::Camera::main();
 }
 
-void UICanvasAdptiveCom::Start() { ResetScaler(); }
+void UICanvasAdptiveCom::Start() {
+    ResetScaler();
+}
 
 void UICanvasAdptiveCom::ResetScaler() {
     float size = CameraSizeFor(platform::Screen::width(), platform::Screen::height());

@@ -15,7 +15,7 @@ class Text;
 }  // namespace platform
 
 class UICanvasAdptiveCom : public platform::Component {
-public:
+  public:
     platform::CanvasScaler* scaler = nullptr;
     platform::Camera* mainCamera = nullptr;
 
@@ -29,20 +29,20 @@ public:
 };
 
 class SelfAdaption : public platform::Component {
-public:
+  public:
     platform::RectTransform* _TagetRect = nullptr;
     platform::BoxCollider2D* _BoxCollider = nullptr;
     void Start() override;
 };
 
 class TKitBaseSprite : public platform::Component {
-public:
+  public:
     platform::Color color;
     void Awake() override;
 };
 
 class TkitTextMesh : public platform::Component {
-public:
+  public:
     platform::Color color;
     void Awake() override;
 };

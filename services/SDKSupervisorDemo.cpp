@@ -15,7 +15,8 @@ void SDKSupervisorDemo::GADesignEvent(const std::string& strArgs,
         return;
     }
     std::string id = it->second.KeyValue;
-    for (const std::string& a : args) id += ":" + a;
+    for (const std::string& a : args)
+        id += ":" + a;
     NewDesignEvent(id);
 }
 

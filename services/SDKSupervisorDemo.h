@@ -9,7 +9,7 @@
 #include "framework/Callback.h"
 
 class SDKSupervisorDemo : public platform::Component {
-public:
+  public:
     static inline SDKSupervisorDemo* _ins = nullptr;
     // The service layer is ready; until then video requests and design events are dropped.
     static inline bool isInitSDK = false;
@@ -31,7 +31,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     bool m_ADSPlaying = false;
     bool m_HasVideoADS = false;
     int m_AdPlace = 0;

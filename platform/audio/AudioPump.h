@@ -8,7 +8,7 @@
 namespace platform {
 
 class AudioPump : public EngineSystem {
-public:
+  public:
     void AfterUpdate() override {
         if (AudioSystem* a = AudioSystem::current()) a->Update(Time::unscaledDeltaTime());
     }

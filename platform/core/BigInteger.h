@@ -12,11 +12,11 @@
 namespace platform {
 
 class BigInteger {
-public:
+  public:
     BigInteger() = default;
-    BigInteger(int v) : v_(static_cast<long>(v)) {}            // NOLINT(google-explicit-constructor)
-    BigInteger(long v) : v_(v) {}                              // NOLINT
-    BigInteger(long long v) : v_(static_cast<long>(v)) {}      // NOLINT
+    BigInteger(int v) : v_(static_cast<long>(v)) {}        // NOLINT(google-explicit-constructor)
+    BigInteger(long v) : v_(v) {}                          // NOLINT
+    BigInteger(long long v) : v_(static_cast<long>(v)) {}  // NOLINT
     BigInteger(unsigned v) : v_(static_cast<unsigned long>(v)) {}  // NOLINT
     explicit BigInteger(mpz_class v) : v_(std::move(v)) {}
 
@@ -31,12 +31,28 @@ public:
     BigInteger operator/(const BigInteger& o) const;
     BigInteger operator%(const BigInteger& o) const;
     BigInteger operator-() const { return BigInteger(mpz_class(-v_)); }
-    BigInteger& operator+=(const BigInteger& o) { v_ += o.v_; return *this; }
-    BigInteger& operator-=(const BigInteger& o) { v_ -= o.v_; return *this; }
-    BigInteger& operator*=(const BigInteger& o) { v_ *= o.v_; return *this; }
+    BigInteger& operator+=(const BigInteger& o) {
+        v_ += o.v_;
+        return *this;
+    }
+    BigInteger& operator-=(const BigInteger& o) {
+        v_ -= o.v_;
+        return *this;
+    }
+    BigInteger& operator*=(const BigInteger& o) {
+        v_ *= o.v_;
+        return *this;
+    }
     BigInteger& operator/=(const BigInteger& o) { return *this = *this / o; }
-    BigInteger& operator++() { ++v_; return *this; }
-    BigInteger operator++(int) { BigInteger old = *this; ++v_; return old; }
+    BigInteger& operator++() {
+        ++v_;
+        return *this;
+    }
+    BigInteger operator++(int) {
+        BigInteger old = *this;
+        ++v_;
+        return old;
+    }
 
     bool operator==(const BigInteger& o) const { return cmp(v_, o.v_) == 0; }
     bool operator!=(const BigInteger& o) const { return cmp(v_, o.v_) != 0; }
@@ -58,7 +74,7 @@ public:
 
     const mpz_class& raw() const { return v_; }
 
-private:
+  private:
     mpz_class v_;
 };
 

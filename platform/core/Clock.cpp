@@ -21,8 +21,7 @@ std::int64_t Clock::UnixSeconds() {
 }
 
 std::int64_t Clock::UnixMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();
 }
 
 std::int64_t Clock::LocalOffsetSeconds(TimePoint at) {

@@ -8,7 +8,7 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     static TimePoint Now();
@@ -27,7 +27,7 @@ public:
         offset_ = {};
     }
 
-private:
+  private:
     static inline std::optional<TimePoint> pinned_;
     static inline std::chrono::milliseconds offset_{0};
 };

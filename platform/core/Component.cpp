@@ -6,7 +6,9 @@
 
 namespace platform {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 void Component::set_enabled(bool value) {
     if (enabled_ == value) return;
@@ -22,9 +24,13 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return World::Get().StartRoutine(this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { World::Get().StopRoutine(handle.id); }
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    World::Get().StopRoutine(handle.id);
+}
 
-void Component::StopAllCoroutines() { World::Get().StopRoutinesOf(this); }
+void Component::StopAllCoroutines() {
+    World::Get().StopRoutinesOf(this);
+}
 
 void Component::Deserialize(FieldReader& /*fields*/) {}
 

@@ -19,7 +19,7 @@ class Collider2D;
 struct Collision2D;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -68,7 +68,7 @@ public:
     // The registered type name this component was created from ("" when made in code).
     const std::string& typeName() const { return typeName_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class ComponentRegistry;

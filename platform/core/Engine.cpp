@@ -19,21 +19,28 @@ void Engine::AddSystem(EngineSystem* system) {
         systems_.push_back(system);
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
 
-void Engine::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void Engine::Post(std::function<void()> fn) {
+    posted_.push_back(std::move(fn));
+}
 
 void Engine::Frame(float unscaledDelta) {
     World& world = World::Get();
     Time::BeginFrame(unscaledDelta);
 
-    for (auto* s : systems_) s->BeginFrame();
+    for (auto* s : systems_)
+        s->BeginFrame();
     Input::NextFrame();
-    for (auto* s : systems_) s->AfterInput();
+    for (auto* s : systems_)
+        s->AfterInput();
 
     std::vector<std::function<void()>> messages;
     messages.swap(posted_);
-    for (auto& m : messages) m();
+    for (auto& m : messages)
+        m();
 
     SceneManager::Tick();
 
@@ -45,32 +52,41 @@ void Engine::Frame(float unscaledDelta) {
         world.RunPendingStarts();
         Time::SetInFixedStep(true);
         world.RunFixedUpdate();
-        for (auto* s : systems_) s->FixedStep(step);
+        for (auto* s : systems_)
+            s->FixedStep(step);
         Time::SetInFixedStep(false);
     }
 
     world.RunPendingStarts();
     world.RunUpdate();
     world.ResumeRoutinesAfterUpdate();
-    for (auto* s : systems_) s->AfterUpdate();
+    for (auto* s : systems_)
+        s->AfterUpdate();
 
     world.RunLateUpdate();
-    for (auto* s : systems_) s->AfterLateUpdate();
+    for (auto* s : systems_)
+        s->AfterLateUpdate();
 
     world.FlushDestroyed();
 
     if (renderThisFrame_)
-        for (auto* s : systems_) s->Render();
+        for (auto* s : systems_)
+            s->Render();
 
     world.ResumeRoutinesAtEndOfFrame();
     world.FlushDestroyed();
-    for (auto* s : systems_) s->EndFrame();
+    for (auto* s : systems_)
+        s->EndFrame();
     Time::EndFrame();
 }
 
-void Engine::NotifyPause(bool paused) { World::Get().BroadcastApplicationPause(paused); }
+void Engine::NotifyPause(bool paused) {
+    World::Get().BroadcastApplicationPause(paused);
+}
 
-void Engine::NotifyFocus(bool focused) { World::Get().BroadcastApplicationFocus(focused); }
+void Engine::NotifyFocus(bool focused) {
+    World::Get().BroadcastApplicationFocus(focused);
+}
 
 void Engine::Quit() {
     quitRequested_ = true;

@@ -12,7 +12,7 @@
 namespace platform {
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void BeginFrame() {}
     // After this frame's input is in (pointer events for the interface).
@@ -25,7 +25,7 @@ public:
 };
 
 class Engine {
-public:
+  public:
     static Engine& Get();
 
     // Systems run in the order they were added.
@@ -58,7 +58,7 @@ public:
     // Forgets systems, messages and flags (tests).
     void Reset();
 
-private:
+  private:
     std::vector<EngineSystem*> systems_;
     std::vector<std::function<void()>> posted_;
     double fixedAccumulator_ = 0;

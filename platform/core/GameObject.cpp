@@ -13,7 +13,8 @@ namespace platform {
 
 GameObject::GameObject(std::string name, bool rect) {
     name_ = std::move(name);
-    std::unique_ptr<Transform> t = rect ? TransformFactory::MakeRect() : std::make_unique<Transform>();
+    std::unique_ptr<Transform> t =
+        rect ? TransformFactory::MakeRect() : std::make_unique<Transform>();
     t->gameObject_ = this;
     t->set_name(name_);
     transform_ = t.get();
@@ -76,7 +77,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 Scene* GameObject::scene() const {
     const GameObject* g = this;
-    while (g->parent_) g = g->parent_;
+    while (g->parent_)
+        g = g->parent_;
     return g->scene_;
 }
 
@@ -92,7 +94,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (constructing_) {
-        for (auto& c : children_) c->UpdateActiveInHierarchy(now);
+        for (auto& c : children_)
+            c->UpdateActiveInHierarchy(now);
         return;
     }
     World& world = World::Get();
@@ -111,7 +114,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 std::vector<Ref<GameObject>> GameObject::ChildRefs() const {
     std::vector<Ref<GameObject>> out;
     out.reserve(children_.size());
-    for (auto& c : children_) out.emplace_back(c.get());
+    for (auto& c : children_)
+        out.emplace_back(c.get());
     return out;
 }
 
@@ -194,8 +198,12 @@ void GameObject::SetSiblingIndex(int index) {
     transform_->OnParentChanged();
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1);
+}
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
     for (const GameObject* p = parent_; p; p = p->parent_)
@@ -205,7 +213,8 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 std::string GameObject::Path() const {
     std::string path = name_;
-    for (const GameObject* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+    for (const GameObject* p = parent_; p; p = p->parent_)
+        path = p->name_ + "/" + path;
     return path;
 }
 

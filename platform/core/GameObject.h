@@ -18,7 +18,7 @@ class Transform;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Makes an object at the root of the active scene, or under `parent`. With `rect` the object
     // gets an interface rectangle (RectTransform) as its transform.
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr,
@@ -114,15 +114,17 @@ public:
     // An active object found by name (or by a path "A/B") in every loaded scene.
     static GameObject* FindInScenes(std::string_view nameOrPath);
 
-private:
+  private:
     friend class World;
     friend class Scene;
     explicit GameObject(std::string name, bool rect);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
+        for (auto* t : GetComponents<T>())
+            out.push_back(t);
+        for (auto& ch : children_)
+            ch->CollectInChildren<T>(out, includeInactive);
     }
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
     // Weak references to the children, for walks during which callbacks may change them.

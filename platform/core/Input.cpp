@@ -21,10 +21,18 @@ bool Input::GetKeyDown(KeyCode key) {
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
-void Input::PointerMove(Vec2 screen) { pending_.push_back({PointerEvent::Move, screen}); }
-void Input::PointerDown(Vec2 screen) { pending_.push_back({PointerEvent::Down, screen}); }
-void Input::PointerUp(Vec2 screen) { pending_.push_back({PointerEvent::Up, screen}); }
-void Input::KeyDown(KeyCode key) { pendingKeys_.push_back(key); }
+void Input::PointerMove(Vec2 screen) {
+    pending_.push_back({PointerEvent::Move, screen});
+}
+void Input::PointerDown(Vec2 screen) {
+    pending_.push_back({PointerEvent::Down, screen});
+}
+void Input::PointerUp(Vec2 screen) {
+    pending_.push_back({PointerEvent::Up, screen});
+}
+void Input::KeyDown(KeyCode key) {
+    pendingKeys_.push_back(key);
+}
 
 void Input::NextFrame() {
     lastPointer_ = pointer_;

@@ -22,7 +22,7 @@ struct Touch {
 enum class KeyCode { None, Escape, Return, Space, Backspace, Left, Right, Up, Down, F12 };
 
 class Input {
-public:
+  public:
     // What happened this frame.
     static Vec3 mousePosition() { return {pointer_.x, pointer_.y, 0}; }
     static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_; }
@@ -53,7 +53,7 @@ public:
     };
     static const std::vector<PointerEvent>& pointerEvents() { return events_; }
 
-private:
+  private:
     static inline Vec2 pointer_;
     static inline Vec2 lastPointer_;
     static inline bool held_ = false;

@@ -46,9 +46,15 @@ void Log::Warning(std::string_view text) {
     spdlog::warn("{}", text);
 }
 
-void Log::Info(std::string_view text) { spdlog::info("{}", text); }
+void Log::Info(std::string_view text) {
+    spdlog::info("{}", text);
+}
 
-int Log::errorCount() { return g_errors; }
-int Log::warningCount() { return g_warnings; }
+int Log::errorCount() {
+    return g_errors;
+}
+int Log::warningCount() {
+    return g_warnings;
+}
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 namespace platform {
 
 class Log {
-public:
+  public:
     // Sends the log to standard error and, when a path is given, to that file too.
     static void Init(const std::filesystem::path& file = {});
     static void Error(std::string_view text);

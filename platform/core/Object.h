@@ -16,7 +16,7 @@ struct LifeToken {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -31,12 +31,12 @@ public:
 
     const std::shared_ptr<detail::LifeToken>& lifeToken() const { return life_; }
 
-protected:
+  protected:
     std::string name_;
     bool destroyRequested_ = false;
     friend class World;
 
-private:
+  private:
     std::shared_ptr<detail::LifeToken> life_;
     std::uint64_t id_;
 };
@@ -44,7 +44,7 @@ private:
 // A non-owning reference that reads as null after its object was destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     Ref(T* obj) : ptr_(obj), token_(obj ? obj->lifeToken() : nullptr) {}  // NOLINT
@@ -62,7 +62,7 @@ public:
         token_.reset();
     }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     T* ptr_ = nullptr;

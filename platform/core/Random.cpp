@@ -7,7 +7,9 @@ std::mt19937_64& Random::engine() {
     return e;
 }
 
-void Random::InitState(std::uint64_t seed) { engine().seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    engine().seed(seed);
+}
 
 float Random::value() {
     // 2^24 + 1 equally likely steps from 0 to 1, so both 0 and 1 can come out exactly.

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     static void InitState(std::uint64_t seed);
     // Uniform float with both ends included.
     static float Range(float minInclusive, float maxInclusive);
@@ -16,7 +16,7 @@ public:
     // Uniform float in [0, 1], both ends included.
     static float value();
 
-private:
+  private:
     static std::mt19937_64& engine();
 };
 

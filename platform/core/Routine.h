@@ -26,7 +26,7 @@ namespace platform {
 enum class RoutineWait { None, NextFrame, EndOfFrame, Seconds, RealtimeSeconds, Until, Child };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait = RoutineWait::None;
         double resumeAt = 0;
@@ -64,7 +64,7 @@ public:
     void await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 

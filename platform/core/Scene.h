@@ -10,7 +10,7 @@ namespace platform {
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex);
     ~Scene();
     const std::string& name() const { return name_; }
@@ -18,7 +18,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     std::size_t rootCount() const { return roots_.size(); }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     std::string name_;

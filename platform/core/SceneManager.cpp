@@ -19,10 +19,16 @@ State& S() {
 }
 }  // namespace
 
-void SceneManager::SetBuildScenes(std::vector<std::string> paths) { S().paths = std::move(paths); }
-void SceneManager::SetJobFactory(JobFactory factory) { S().factory = std::move(factory); }
+void SceneManager::SetBuildScenes(std::vector<std::string> paths) {
+    S().paths = std::move(paths);
+}
+void SceneManager::SetJobFactory(JobFactory factory) {
+    S().factory = std::move(factory);
+}
 
-Scene* SceneManager::GetActiveScene() { return World::Get().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return World::Get().activeScene();
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
@@ -84,6 +90,8 @@ void SceneManager::Tick() {
     Activate(*op);
 }
 
-void SceneManager::Reset() { S().pending.clear(); }
+void SceneManager::Reset() {
+    S().pending.clear();
+}
 
 }  // namespace platform

@@ -14,7 +14,7 @@ class Scene;
 
 // The work of loading one scene file, split into steps so it can run across frames.
 class SceneLoadJob {
-public:
+  public:
     virtual ~SceneLoadJob() = default;
     // Does one step; returns the fraction of the work done so far (1 when all is loaded).
     virtual float Step() = 0;
@@ -24,13 +24,13 @@ public:
 };
 
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     bool failed() const { return failed_; }
 
-private:
+  private:
     friend class SceneManager;
     float progress_ = 0;
     bool done_ = false;
@@ -40,7 +40,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     using JobFactory = std::function<std::unique_ptr<SceneLoadJob>(const std::string& path)>;
 
     // The scene resources in build order ("Scenes/Loading", "Scenes/Game").
@@ -56,7 +56,7 @@ public:
     static void Tick();
     static void Reset();
 
-private:
+  private:
     static bool Activate(AsyncOperation& op);
 };
 

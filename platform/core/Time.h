@@ -6,7 +6,7 @@
 namespace platform {
 
 class Time {
-public:
+  public:
     // Scaled and unscaled seconds of the frame now running (inside a physics step, deltaTime
     // is the fixed step).
     static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
@@ -31,7 +31,7 @@ public:
     // The largest frame delta the loop lets through, so a stall does not explode physics.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
-private:
+  private:
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;
     static inline float fixedDeltaTime_ = 0.02f;

@@ -60,7 +60,8 @@ void Transform::set_localEulerAngles(Vec3 e) {
 
 Vec3 Transform::eulerAngles() const {
     Vec3 e = localEuler_;
-    for (Transform* p = parent(); p; p = p->parent()) e += p->localEuler_;
+    for (Transform* p = parent(); p; p = p->parent())
+        e += p->localEuler_;
     return e;
 }
 
@@ -76,7 +77,8 @@ void Transform::set_localScale(Vec3 s) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
-    for (Transform* p = parent(); p; p = p->parent()) s = Vec3::Scale(s, p->localScale_);
+    for (Transform* p = parent(); p; p = p->parent())
+        s = Vec3::Scale(s, p->localScale_);
     return s;
 }
 
@@ -105,7 +107,8 @@ void Transform::MarkWorldDirty() {
     worldDirty_ = true;
     GameObject* go = gameObject();
     if (!go) return;
-    for (std::size_t i = 0; i < go->childCount(); ++i) go->child(i)->transform()->MarkWorldDirty();
+    for (std::size_t i = 0; i < go->childCount(); ++i)
+        go->child(i)->transform()->MarkWorldDirty();
 }
 
 void Transform::MarkLayoutDirty() {
@@ -123,7 +126,9 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     gameObject()->SetParent(p ? p->gameObject() : nullptr, worldPositionStays);
 }
 
-std::size_t Transform::childCount() const { return gameObject()->childCount(); }
+std::size_t Transform::childCount() const {
+    return gameObject()->childCount();
+}
 
 Transform* Transform::GetChild(std::size_t i) const {
     GameObject* c = gameObject()->child(i);
@@ -135,9 +140,17 @@ Transform* Transform::Find(std::string_view path) const {
     return c ? c->transform() : nullptr;
 }
 
-int Transform::GetSiblingIndex() const { return gameObject()->GetSiblingIndex(); }
-void Transform::SetSiblingIndex(int i) { gameObject()->SetSiblingIndex(i); }
-void Transform::SetAsLastSibling() { gameObject()->SetAsLastSibling(); }
-void Transform::SetAsFirstSibling() { gameObject()->SetAsFirstSibling(); }
+int Transform::GetSiblingIndex() const {
+    return gameObject()->GetSiblingIndex();
+}
+void Transform::SetSiblingIndex(int i) {
+    gameObject()->SetSiblingIndex(i);
+}
+void Transform::SetAsLastSibling() {
+    gameObject()->SetAsLastSibling();
+}
+void Transform::SetAsFirstSibling() {
+    gameObject()->SetAsFirstSibling();
+}
 
 }  // namespace platform

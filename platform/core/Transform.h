@@ -14,7 +14,7 @@
 namespace platform {
 
 class Transform : public Component {
-public:
+  public:
     bool IsTransform() const override { return true; }
 
     Vec3 localPosition() const {
@@ -65,12 +65,12 @@ public:
     void MarkLayoutDirty();
     virtual void OnParentChanged() { MarkLayoutDirty(); }
 
-protected:
+  protected:
     virtual void UpdateLayout() { layoutDirty_ = false; }
     Vec3 localPosition_;
     bool layoutDirty_ = false;
 
-private:
+  private:
     Vec3 localEuler_;
     Vec3 localScale_{1, 1, 1};
     mutable Affine2D world_;

@@ -10,7 +10,7 @@ namespace platform {
 class Transform;
 
 class TransformFactory {
-public:
+  public:
     static void SetRectFactory(std::function<std::unique_ptr<Transform>()> make);
     static std::unique_ptr<Transform> MakeRect();
 };

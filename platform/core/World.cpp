@@ -24,7 +24,8 @@ struct World::Running {
 
     Routine::promise_type& top() { return stack.back().promise(); }
     void DestroyFrames() {
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+            it->destroy();
         stack.clear();
     }
 };
@@ -56,7 +57,8 @@ World& World::Get() {
 void World::Reset() {
     auto& w = Instance();
     if (w) {
-        for (auto* s : w->loadedScenes()) w->UnloadScene(s);
+        for (auto* s : w->loadedScenes())
+            w->UnloadScene(s);
         w.reset();
     }
 }
@@ -64,7 +66,8 @@ void World::Reset() {
 World::World() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
 World::~World() {
-    for (auto& r : routines_) r->DestroyFrames();
+    for (auto& r : routines_)
+        r->DestroyFrames();
 }
 
 Scene* World::CreateScene(std::string name, int buildIndex) {
@@ -76,7 +79,8 @@ Scene* World::CreateScene(std::string name, int buildIndex) {
 
 std::vector<Scene*> World::loadedScenes() const {
     std::vector<Scene*> out;
-    for (auto& s : scenes_) out.push_back(s.get());
+    for (auto& s : scenes_)
+        out.push_back(s.get());
     out.push_back(persistent_.get());
     return out;
 }
@@ -84,9 +88,11 @@ std::vector<Scene*> World::loadedScenes() const {
 void World::UnloadScene(Scene* scene) {
     if (!scene) return;
     // Roots may be destroyed in any order; go from the last, as a stack unwinds.
-    while (!scene->roots_.empty()) DestroyNow(scene->roots_.back().get());
+    while (!scene->roots_.empty())
+        DestroyNow(scene->roots_.back().get());
     if (scene == persistent_.get()) return;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
     if (it != scenes_.end()) scenes_.erase(it);
     if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
@@ -208,7 +214,8 @@ void World::Activate(GameObject* root) {
     root->activeInHierarchy_ = false;
     std::vector<Ref<GameObject>> refs;
     refs.reserve(order.size());
-    for (GameObject* g : order) refs.emplace_back(g);
+    for (GameObject* g : order)
+        refs.emplace_back(g);
     // Recompute activity top-down and wake each active object in pre-order.
     for (std::size_t i = 0; i < refs.size(); ++i) {
         GameObject* g = refs[i].get();
@@ -297,7 +304,8 @@ void World::FlushDestroyed() {
     // Take weak references first: destroying a parent also takes queued children with it.
     std::vector<Ref<Object>> queue;
     queue.reserve(destroyQueue_.size());
-    for (Object* o : destroyQueue_) queue.emplace_back(o);
+    for (Object* o : destroyQueue_)
+        queue.emplace_back(o);
     destroyQueue_.clear();
     for (auto& r : queue) {
         Object* o = r.get();
@@ -317,7 +325,8 @@ void World::DestroyTree(GameObject* go) {
         GameObject* g = stack.back();
         stack.pop_back();
         all.push_back(g);
-        for (auto& ch : g->children_) stack.push_back(ch.get());
+        for (auto& ch : g->children_)
+            stack.push_back(ch.get());
     }
     for (GameObject* g : all) {
         g->destroyRequested_ = true;

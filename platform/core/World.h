@@ -18,7 +18,7 @@ class Object;
 class Scene;
 
 class World {
-public:
+  public:
     static World& Get();
     // Destroys every object of every scene (running their OnDisable/OnDestroy) and starts over.
     static void Reset();
@@ -68,7 +68,7 @@ public:
 
     ~World();
 
-private:
+  private:
     World();
     struct Running;
     void AddLive(Component* c);

@@ -9,8 +9,12 @@ std::shared_ptr<AnalyticsSink>& Sink() {
 }
 }  // namespace
 
-void Analytics::SetSink(std::shared_ptr<AnalyticsSink> sink) { Sink() = std::move(sink); }
-AnalyticsSink* Analytics::sink() { return Sink().get(); }
+void Analytics::SetSink(std::shared_ptr<AnalyticsSink> sink) {
+    Sink() = std::move(sink);
+}
+AnalyticsSink* Analytics::sink() {
+    return Sink().get();
+}
 void Analytics::DesignEvent(const std::string& id) {
     if (Sink()) Sink()->DesignEvent(id);
 }

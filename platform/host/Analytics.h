@@ -7,13 +7,13 @@
 namespace platform {
 
 class AnalyticsSink {
-public:
+  public:
     virtual ~AnalyticsSink() = default;
     virtual void DesignEvent(const std::string& id) = 0;
 };
 
 class Analytics {
-public:
+  public:
     // Without a sink, events are dropped.
     static void SetSink(std::shared_ptr<AnalyticsSink> sink);
     static AnalyticsSink* sink();

@@ -17,8 +17,12 @@ std::vector<Camera*>& Cameras() {
 }
 }  // namespace
 
-void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+void Camera::OnEnable() {
+    Cameras().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Cameras(), this);
+}
 
 Camera* Camera::main() {
     Camera* first = nullptr;

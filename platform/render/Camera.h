@@ -9,7 +9,7 @@
 namespace platform {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize() const { return orthographicSize_; }
     void set_orthographicSize(float s) { orthographicSize_ = s > 0.01f ? s : 0.01f; }
     Color backgroundColor = Color(0.1f, 0.1f, 0.12f, 1);
@@ -30,7 +30,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     float orthographicSize_ = 5;
 };
 

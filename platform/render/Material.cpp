@@ -11,10 +11,9 @@
 namespace platform {
 
 Shader* Shader::Find(std::string_view name) {
-    static std::array<Shader, 4> builtIn{Shader("Sprites/Default", ShaderEffect::Normal),
-                                         Shader("UI/Default", ShaderEffect::Normal),
-                                         Shader("Sprites/ImageGrey", ShaderEffect::Grey),
-                                         Shader("UI/Grey", ShaderEffect::Grey)};
+    static std::array<Shader, 4> builtIn{
+        Shader("Sprites/Default", ShaderEffect::Normal), Shader("UI/Default", ShaderEffect::Normal),
+        Shader("Sprites/ImageGrey", ShaderEffect::Grey), Shader("UI/Grey", ShaderEffect::Grey)};
     for (auto& s : builtIn)
         if (s.name() == name) return &s;
     return nullptr;

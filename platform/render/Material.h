@@ -14,20 +14,20 @@ namespace platform {
 enum class ShaderEffect { Normal, Grey };
 
 class Shader {
-public:
+  public:
     Shader(std::string name, ShaderEffect effect) : name_(std::move(name)), effect_(effect) {}
     const std::string& name() const { return name_; }
     ShaderEffect effect() const { return effect_; }
     // A built-in shader by name, or nothing.
     static Shader* Find(std::string_view name);
 
-private:
+  private:
     std::string name_;
     ShaderEffect effect_;
 };
 
 class Material : public Asset {
-public:
+  public:
     explicit Material(Shader* shader) : shader_(shader) {}
     Shader* shader() const { return shader_; }
     void set_shader(Shader* s) { shader_ = s; }
@@ -37,7 +37,7 @@ public:
     // Material files: {"shader": "Sprites/ImageGrey", "color": "#FFFFFFFF"}.
     static void RegisterLoader();
 
-private:
+  private:
     Shader* shader_;
 };
 

@@ -18,7 +18,7 @@ struct PixelLevel {
 };
 
 class MipChain {
-public:
+  public:
     // From an RGBA32 surface; `grey` turns it into shades of grey first (alpha kept).
     static MipChain FromSurface(SDL_Surface* rgba, bool grey);
     // From white glyphs whose coverage is the alpha (rendered text, ARGB8888).
@@ -30,7 +30,7 @@ public:
     // Whether every pixel is fully opaque (drawn without blending).
     bool opaque() const { return opaque_; }
 
-private:
+  private:
     void BuildLevels();
     std::vector<PixelLevel> levels_;
     bool opaque_ = false;

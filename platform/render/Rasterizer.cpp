@@ -85,7 +85,9 @@ void Rasterizer::SetClip(int x0, int y0, int x1, int y1) {
     cy1_ = std::clamp(y1, cy0_, height_);
 }
 
-void Rasterizer::ResetClip() { SetClip(0, 0, width_, height_); }
+void Rasterizer::ResetClip() {
+    SetClip(0, 0, width_, height_);
+}
 
 // Walks the rows of the quad, calling row(y, xBegin, xEnd, u0, v0, dudx, dvdx) with (u, v)
 // the quad's own coordinates (0..1 along across and down) at the centre of pixel xBegin.
@@ -235,7 +237,8 @@ void Rasterizer::Fill(const ScreenQuad& quad, Color color) {
     if ((p >> 24) == 0) return;
     Spans(quad, [&](int y, int xb, int xe, float, float, float, float) {
         std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
-        for (int x = xb; x < xe; ++x) out[x] = Over(p, out[x]);
+        for (int x = xb; x < xe; ++x)
+            out[x] = Over(p, out[x]);
         pixelsDrawn_ += xe - xb;
     });
 }

@@ -24,7 +24,7 @@ struct ScreenQuad {
 };
 
 class Rasterizer {
-public:
+  public:
     Rasterizer(std::uint32_t* pixels, int pitchInPixels, int width, int height);
 
     // Drawing stays inside [x0, x1) x [y0, y1), screen pixels, y down.
@@ -43,7 +43,7 @@ public:
 
     long long pixelsDrawn() const { return pixelsDrawn_; }
 
-private:
+  private:
     template <class PixelFn>
     void Spans(const ScreenQuad& quad, PixelFn&& row);
 

@@ -69,8 +69,8 @@ void RenderContext::DrawSpriteRadial(const Sprite& sprite, const Affine2D& toPix
                                      float amount, bool clockwise, Color color, bool grey) {
     auto& tex = sprite.texture();
     if (!tex || color.a <= 0) return;
-    raster_.DrawImageRadial(tex->Mips(grey), sprite.rect(), QuadOf(toPixels, local), color,
-                            amount, clockwise);
+    raster_.DrawImageRadial(tex->Mips(grey), sprite.rect(), QuadOf(toPixels, local), color, amount,
+                            clockwise);
     ++drawCalls_;
 }
 

@@ -16,7 +16,7 @@ class MipChain;
 class Sprite;
 
 class RenderContext {
-public:
+  public:
     RenderContext(std::uint32_t* pixels, int pitchInPixels, int width, int height)
         : raster_(pixels, pitchInPixels, width, height), width_(width), height_(height) {}
 
@@ -32,8 +32,8 @@ public:
     void DrawSpriteSliced(const Sprite& sprite, const Affine2D& toPixels, Rect local, Color color,
                           bool grey, float borderScale);
     // A pie-shaped part from the top, `amount` of a full turn.
-    void DrawSpriteRadial(const Sprite& sprite, const Affine2D& toPixels, Rect local,
-                          float amount, bool clockwise, Color color, bool grey);
+    void DrawSpriteRadial(const Sprite& sprite, const Affine2D& toPixels, Rect local, float amount,
+                          bool clockwise, Color color, bool grey);
     // A whole picture (rendered text) over `local`.
     void DrawImage(const MipChain& image, int imageW, int imageH, const Affine2D& toPixels,
                    Rect local, Color color);
@@ -46,7 +46,7 @@ public:
     int drawCalls() const { return drawCalls_; }
     long long pixelsDrawn() const { return raster_.pixelsDrawn(); }
 
-private:
+  private:
     ScreenQuad QuadOf(const Affine2D& toPixels, Rect local) const;
     void ApplyClip();
     Rasterizer raster_;

@@ -14,7 +14,9 @@
 
 namespace platform {
 
-RenderSystem::RenderSystem() { current_ = this; }
+RenderSystem::RenderSystem() {
+    current_ = this;
+}
 
 RenderSystem::~RenderSystem() {
     Shutdown();
@@ -58,10 +60,11 @@ void RenderSystem::Render() {
                  SDL_MapRGBA(target_->format, Color::ToByte(bg.r), Color::ToByte(bg.g),
                              Color::ToByte(bg.b), 255));
     SDL_LockSurface(target_);
-    RenderContext ctx(static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4,
-                      target_->w, target_->h);
+    RenderContext ctx(static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, target_->w,
+                      target_->h);
     std::vector<Renderable*> world, overlay;
-    for (Renderable* r : Renderable::all()) (r->drawnOverWorld() ? overlay : world).push_back(r);
+    for (Renderable* r : Renderable::all())
+        (r->drawnOverWorld() ? overlay : world).push_back(r);
     std::stable_sort(world.begin(), world.end(), [](Renderable* a, Renderable* b) {
         if (a->sortingLayerIndex() != b->sortingLayerIndex())
             return a->sortingLayerIndex() < b->sortingLayerIndex();
@@ -71,8 +74,10 @@ void RenderSystem::Render() {
     std::stable_sort(overlay.begin(), overlay.end(), [](Renderable* a, Renderable* b) {
         return a->sortingOrder() < b->sortingOrder();
     });
-    for (Renderable* r : world) r->Draw(ctx, cam);
-    for (Renderable* r : overlay) r->Draw(ctx, cam);
+    for (Renderable* r : world)
+        r->Draw(ctx, cam);
+    for (Renderable* r : overlay)
+        r->Draw(ctx, cam);
     SDL_UnlockSurface(target_);
     lastDrawCalls_ = ctx.drawCalls();
     rendered_ = true;

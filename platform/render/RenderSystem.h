@@ -14,7 +14,7 @@ struct SDL_Window;
 namespace platform {
 
 class RenderSystem : public EngineSystem {
-public:
+  public:
     RenderSystem();
     ~RenderSystem() override;
 
@@ -33,7 +33,7 @@ public:
 
     static RenderSystem* current() { return current_; }
 
-private:
+  private:
     bool MakeTarget(int width, int height);
     static inline RenderSystem* current_ = nullptr;
     SDL_Window* window_ = nullptr;

@@ -16,8 +16,12 @@ void Renderable::Register(Renderable* r) {
     if (std::find(l.begin(), l.end(), r) == l.end()) l.push_back(r);
 }
 
-void Renderable::Unregister(Renderable* r) { std::erase(List(), r); }
+void Renderable::Unregister(Renderable* r) {
+    std::erase(List(), r);
+}
 
-const std::vector<Renderable*>& Renderable::all() { return List(); }
+const std::vector<Renderable*>& Renderable::all() {
+    return List();
+}
 
 }  // namespace platform

@@ -10,7 +10,7 @@ class RenderContext;
 class Camera;
 
 class Renderable {
-public:
+  public:
     virtual ~Renderable() = default;
     // Sorting: layer position, order within the layer, then farther (larger z) first.
     virtual int sortingLayerIndex() const = 0;

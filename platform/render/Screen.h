@@ -5,7 +5,7 @@
 namespace platform {
 
 class Screen {
-public:
+  public:
     static int width() { return width_; }
     static int height() { return height_; }
     static void SetSize(int w, int h) {
@@ -13,7 +13,7 @@ public:
         height_ = h;
     }
 
-private:
+  private:
     static inline int width_ = 540;
     static inline int height_ = 960;
 };

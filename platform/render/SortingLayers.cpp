@@ -16,7 +16,9 @@ void SortingLayers::Set(std::vector<std::string> names) {
     Names() = std::move(names);
 }
 
-const std::vector<std::string>& SortingLayers::names() { return Names(); }
+const std::vector<std::string>& SortingLayers::names() {
+    return Names();
+}
 
 int SortingLayers::IndexOf(std::string_view name) {
     auto& n = Names();

@@ -8,7 +8,7 @@
 namespace platform {
 
 class SortingLayers {
-public:
+  public:
     static void Set(std::vector<std::string> names);
     static const std::vector<std::string>& names();
     // Position of the layer in drawing order; an unknown name counts as the first layer.

@@ -11,8 +11,8 @@ using nlohmann::json;
 
 namespace platform {
 
-Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect pixelRect, Vec2 pivot,
-               float pixelsPerUnit, SpriteBorder border)
+Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect pixelRect, Vec2 pivot, float pixelsPerUnit,
+               SpriteBorder border)
     : texture_(std::move(texture)),
       rect_(pixelRect),
       pivot_(pivot),
@@ -57,7 +57,8 @@ std::vector<std::shared_ptr<Asset>> LoadAtlasFolder(const std::string& path, boo
             Rect rect(r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(),
                       r.at(3).get<float>());
             Vec2 pivot{0.5f, 0.5f};
-            if (s.contains("pivot")) pivot = {s["pivot"].at(0).get<float>(), s["pivot"].at(1).get<float>()};
+            if (s.contains("pivot"))
+                pivot = {s["pivot"].at(0).get<float>(), s["pivot"].at(1).get<float>()};
             SpriteBorder border;
             if (s.contains("border")) {
                 auto& b = s["border"];
@@ -93,8 +94,7 @@ void Sprite::RegisterLoaders() {
             std::string atlas(path.substr(0, colon));
             std::string name(path.substr(colon + 1));
             for (auto& a : Resources::LoadAll(atlas))
-                if (auto s = std::dynamic_pointer_cast<Sprite>(a); s && s->name() == name)
-                    return s;
+                if (auto s = std::dynamic_pointer_cast<Sprite>(a); s && s->name() == name) return s;
             Log::Error("sprite " + name + " is not in the atlas " + atlas);
             return nullptr;
         }

@@ -27,7 +27,7 @@ struct SpriteBorder {
 };
 
 class Sprite : public Asset {
-public:
+  public:
     Sprite(std::shared_ptr<Texture2D> texture, Rect pixelRect, Vec2 pivot, float pixelsPerUnit,
            SpriteBorder border = {});
     static std::shared_ptr<Sprite> WholeTexture(std::shared_ptr<Texture2D> texture,
@@ -44,7 +44,7 @@ public:
 
     static void RegisterLoaders();
 
-private:
+  private:
     std::shared_ptr<Texture2D> texture_;
     Rect rect_;
     Vec2 pivot_;

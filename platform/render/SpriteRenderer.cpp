@@ -17,7 +17,9 @@ void SpriteRenderer::set_sortingLayerName(std::string name) {
     sortingLayerName_ = std::move(name);
 }
 
-float SpriteRenderer::sortingDepth() const { return transform()->position().z; }
+float SpriteRenderer::sortingDepth() const {
+    return transform()->position().z;
+}
 
 namespace {
 Rect LocalRect(const Sprite& s, Vec2 size) {
@@ -69,7 +71,8 @@ void SpriteRenderer::Deserialize(FieldReader& f) {
     f.Read("size", drawSize);
     std::string layer;
     if (f.Read("sortingLayer", layer)) {
-        if (!SortingLayers::Exists(layer)) f.Error("sortingLayer", "names an unknown layer " + layer);
+        if (!SortingLayers::Exists(layer))
+            f.Error("sortingLayer", "names an unknown layer " + layer);
         set_sortingLayerName(layer);
     }
     f.Read("sortingOrder", sortingOrder_);

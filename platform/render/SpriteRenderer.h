@@ -14,7 +14,7 @@ class Sprite;
 class Material;
 
 class SpriteRenderer : public Component, public Renderable {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::White();
     bool flipX = false;
@@ -43,7 +43,7 @@ public:
     void OnDisable() override { Unregister(this); }
     void OnDestroy() override { Unregister(this); }
 
-private:
+  private:
     std::string sortingLayerName_ = "Default";
     int sortingLayerIndex_ = 0;
     int sortingOrder_ = 0;

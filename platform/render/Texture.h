@@ -15,7 +15,7 @@ struct SDL_Surface;
 namespace platform {
 
 class Texture2D : public Asset {
-public:
+  public:
     // Takes ownership of the surface (converted to RGBA32 if it is not).
     explicit Texture2D(SDL_Surface* surface);
     ~Texture2D() override;
@@ -31,7 +31,7 @@ public:
 
     static void RegisterLoader();
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     std::unique_ptr<MipChain> mips_, greyMips_;

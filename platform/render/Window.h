@@ -14,7 +14,7 @@ namespace platform {
 class RenderSystem;
 
 class Window : public EngineSystem {
-public:
+  public:
     ~Window() override;
     // Fails (with the reason logged) where no display can be opened.
     bool Open(const std::string& title, int width, int height, RenderSystem& render);
@@ -25,7 +25,7 @@ public:
     SDL_Window* sdl() const { return window_; }
     bool paused() const { return paused_; }
 
-private:
+  private:
     void SetPaused(bool paused);
     SDL_Window* window_ = nullptr;
     RenderSystem* render_ = nullptr;

@@ -6,22 +6,22 @@
 namespace platform {
 
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     const std::string& name() const { return name_; }
     void set_name(std::string n) { name_ = std::move(n); }
 
-protected:
+  protected:
     std::string name_;
 };
 
 // A text resource (tables, language files), by the file's stem as its name.
 class TextAsset : public Asset {
-public:
+  public:
     explicit TextAsset(std::string text) : text_(std::move(text)) {}
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -31,7 +31,8 @@ bool ComponentRegistry::Has(std::string_view typeName) {
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
-    for (auto& [k, v] : Factories()) out.push_back(k);
+    for (auto& [k, v] : Factories())
+        out.push_back(k);
     return out;
 }
 

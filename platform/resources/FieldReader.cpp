@@ -119,8 +119,8 @@ bool FieldConvert<AnimationCurve>::From(const nlohmann::json& j, AnimationCurve&
             if (!v.is_number()) return false;
         if (explicitTangents != (k.size() == 4)) return false;
         if (explicitTangents)
-            keys.push_back({k[0].get<float>(), k[1].get<float>(), k[2].get<float>(),
-                            k[3].get<float>()});
+            keys.push_back(
+                {k[0].get<float>(), k[1].get<float>(), k[2].get<float>(), k[3].get<float>()});
         else
             points.emplace_back(k[0].get<float>(), k[1].get<float>());
     }

@@ -24,7 +24,7 @@ namespace platform {
 
 // Shared by every reader of one instantiation: where we are and what is left to resolve.
 class InstantiateContext {
-public:
+  public:
     explicit InstantiateContext(std::string source) : source_(std::move(source)) {}
     const std::string& source() const { return source_; }
 
@@ -39,7 +39,7 @@ public:
     void ReportError(const std::string& message);
     int errorCount() const { return errors_; }
 
-private:
+  private:
     struct Pending {
         std::string where, path;
         std::function<bool(GameObject*)> assign;
@@ -54,7 +54,7 @@ template <class T>
 struct FieldConvert;  // bool FieldConvert<T>::From(const nlohmann::json&, T&)
 
 class FieldReader {
-public:
+  public:
     FieldReader(const nlohmann::json& fields, InstantiateContext& ctx, std::string where)
         : fields_(fields), ctx_(ctx), where_(std::move(where)) {}
 
@@ -170,7 +170,7 @@ public:
         ctx_.ReportError(where_ + " field '" + std::string(key) + "' " + what);
     }
 
-private:
+  private:
     const nlohmann::json& fields_;
     InstantiateContext& ctx_;
     std::string where_;
@@ -195,7 +195,7 @@ struct FieldConvert<std::string> {
     }
 };
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 struct FieldConvert<T> {
     static bool From(const nlohmann::json& j, T& out) {
         if (!j.is_number()) return false;

@@ -21,9 +21,8 @@ namespace {
 
 constexpr int kMaxNesting = 16;
 
-GameObject* BuildNode(const json& node, const std::shared_ptr<const json>& file,
-                      GameObject* parent, InstantiateContext& ctx, const std::string& where,
-                      int depth);
+GameObject* BuildNode(const json& node, const std::shared_ptr<const json>& file, GameObject* parent,
+                      InstantiateContext& ctx, const std::string& where, int depth);
 
 void ApplyNodeFields(GameObject* go, const json& node, const std::shared_ptr<const json>& file,
                      InstantiateContext& ctx, const std::string& where, int depth) {
@@ -86,9 +85,8 @@ void ApplyNodeFields(GameObject* go, const json& node, const std::shared_ptr<con
     }
 }
 
-GameObject* BuildNode(const json& node, const std::shared_ptr<const json>& file,
-                      GameObject* parent, InstantiateContext& ctx, const std::string& where,
-                      int depth) {
+GameObject* BuildNode(const json& node, const std::shared_ptr<const json>& file, GameObject* parent,
+                      InstantiateContext& ctx, const std::string& where, int depth) {
     if (!node.is_object()) {
         ctx.ReportError(where + ": an object entry must be a JSON object");
         return nullptr;
@@ -135,7 +133,7 @@ GameObject* BuildNode(const json& node, const std::shared_ptr<const json>& file,
 }
 
 class ResourceSceneJob : public SceneLoadJob {
-public:
+  public:
     explicit ResourceSceneJob(std::string path) : path_(std::move(path)) {}
 
     float Step() override {
@@ -163,14 +161,16 @@ public:
 
     const std::string& sceneName() const override { return name_; }
 
-private:
+  private:
     void CollectTemplates(const json& j) {
         if (j.is_object()) {
             if (j.contains("prefab") && j.at("prefab").is_string())
                 templates_.push_back(j.at("prefab").get<std::string>());
-            for (auto& [k, v] : j.items()) CollectTemplates(v);
+            for (auto& [k, v] : j.items())
+                CollectTemplates(v);
         } else if (j.is_array()) {
-            for (auto& v : j) CollectTemplates(v);
+            for (auto& v : j)
+                CollectTemplates(v);
         }
     }
 
@@ -256,7 +256,8 @@ bool InstantiateScene(const json& sceneFile, const std::string& source, Scene* /
     }
     ctx.ResolveAll();
     std::vector<Ref<GameObject>> alive;
-    for (GameObject* r : roots) alive.emplace_back(r);
+    for (GameObject* r : roots)
+        alive.emplace_back(r);
     for (auto& r : alive)
         if (r) World::Get().Activate(r.get());
     return true;

@@ -25,7 +25,7 @@ class Scene;
 class InstantiateContext;
 
 class Prefab : public Asset {
-public:
+  public:
     Prefab(std::string path, std::shared_ptr<const nlohmann::json> root)
         : path_(std::move(path)), root_(std::move(root)) {}
     const std::string& path() const { return path_; }
@@ -34,7 +34,7 @@ public:
 
     static void RegisterLoader();
 
-private:
+  private:
     std::string path_;
     std::shared_ptr<const nlohmann::json> root_;
 };

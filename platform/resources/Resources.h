@@ -21,7 +21,7 @@
 namespace platform {
 
 class Resources {
-public:
+  public:
     // Picks the resources folder: `overrideRoot` when given, else the first that exists of
     // <exe dir>/resources, <exe dir>/../share/scrapline/resources and the source tree's.
     static bool Init(const std::filesystem::path& executable,
@@ -59,7 +59,7 @@ public:
     // Forgets everything cached (tests).
     static void ClearCache();
 
-private:
+  private:
     static std::shared_ptr<Asset> LoadTyped(std::type_index type, std::string_view path);
     static void RegisterTyped(std::type_index type, Loader loader);
 };

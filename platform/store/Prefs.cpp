@@ -21,19 +21,39 @@ SettingsStore& Prefs::Open(const std::filesystem::path& file) {
     return *Current();
 }
 
-void Prefs::UseMemory() { Current() = SettingsStore::InMemory(); }
-SettingsStore* Prefs::store() { return Current().get(); }
+void Prefs::UseMemory() {
+    Current() = SettingsStore::InMemory();
+}
+SettingsStore* Prefs::store() {
+    return Current().get();
+}
 
 std::string Prefs::GetString(std::string_view key, std::string_view def) {
     return Get().GetString(key, def);
 }
-float Prefs::GetFloat(std::string_view key, float def) { return Get().GetFloat(key, def); }
-bool Prefs::HasKey(std::string_view key) { return Get().HasKey(key); }
-void Prefs::SetString(std::string_view key, std::string_view value) { Get().SetString(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { Get().SetFloat(key, value); }
-void Prefs::DeleteKey(std::string_view key) { Get().DeleteKey(key); }
-std::vector<std::string> Prefs::Keys() { return Get().Keys(); }
-bool Prefs::Save() { return Get().Save(); }
-void Prefs::Close() { Current().reset(); }
+float Prefs::GetFloat(std::string_view key, float def) {
+    return Get().GetFloat(key, def);
+}
+bool Prefs::HasKey(std::string_view key) {
+    return Get().HasKey(key);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Get().SetString(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Get().SetFloat(key, value);
+}
+void Prefs::DeleteKey(std::string_view key) {
+    Get().DeleteKey(key);
+}
+std::vector<std::string> Prefs::Keys() {
+    return Get().Keys();
+}
+bool Prefs::Save() {
+    return Get().Save();
+}
+void Prefs::Close() {
+    Current().reset();
+}
 
 }  // namespace platform

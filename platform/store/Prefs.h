@@ -13,7 +13,7 @@ namespace platform {
 class SettingsStore;
 
 class Prefs {
-public:
+  public:
     // Opens the database file; the previous store (or the memory one) is dropped unsaved.
     static SettingsStore& Open(const std::filesystem::path& file);
     // A fresh store in memory only (tests).

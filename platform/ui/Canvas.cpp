@@ -23,7 +23,9 @@ std::vector<Canvas*>& Canvases() {
 }
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::all() { return Canvases(); }
+const std::vector<Canvas*>& Canvas::all() {
+    return Canvases();
+}
 
 float CanvasScaler::ScaleFactorFor(int w, int h) const {
     float sx = static_cast<float>(w) / referenceResolution.x;
@@ -56,9 +58,13 @@ void Canvas::set_sortingLayerName(std::string name) {
     sortingLayerName_ = std::move(name);
 }
 
-float Canvas::sortingDepth() const { return transform()->position().z; }
+float Canvas::sortingDepth() const {
+    return transform()->position().z;
+}
 
-const Camera* Canvas::CameraFor() const { return worldCamera ? worldCamera : Camera::main(); }
+const Camera* Canvas::CameraFor() const {
+    return worldCamera ? worldCamera : Camera::main();
+}
 
 Vec2 Canvas::size() const {
     auto* rt = dynamic_cast<RectTransform*>(transform());
@@ -96,7 +102,9 @@ Affine2D Canvas::WorldToPixels() const {
     return Affine2D{};
 }
 
-Vec2 Canvas::ScreenToWorld(Vec2 screen) const { return WorldToPixels().Inverse().Apply(screen); }
+Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
+    return WorldToPixels().Inverse().Apply(screen);
+}
 
 namespace {
 
@@ -131,13 +139,14 @@ struct DrawWalk {
                     Affine2D full = base * rt->localToWorldMatrix();
                     Rect r = rt->rect();
                     Vec2 a = full.Apply({r.xMin(), r.yMin()}), b = full.Apply({r.xMax(), r.yMax()});
-                    ctx->PushClip(Rect(std::min(a.x, b.x), std::min(a.y, b.y),
-                                       std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
+                    ctx->PushClip(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                                       std::fabs(b.y - a.y)));
                     clip = true;
                 }
             }
         }
-        for (std::size_t i = 0; i < go->childCount(); ++i) Node(go->child(i), alpha);
+        for (std::size_t i = 0; i < go->childCount(); ++i)
+            Node(go->child(i), alpha);
         if (clip) ctx->PopClip();
     }
 };
@@ -212,6 +221,8 @@ void Canvas::OnDisable() {
     std::erase(Canvases(), this);
 }
 
-void Canvas::OnDestroy() { OnDisable(); }
+void Canvas::OnDestroy() {
+    OnDisable();
+}
 
 }  // namespace platform

@@ -23,7 +23,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class ScreenMatchMode { Expand, Shrink, MatchWidthOrHeight };
 
 class CanvasScaler : public Component {
-public:
+  public:
     Vec2 referenceResolution{1080, 1920};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0;
@@ -32,7 +32,7 @@ public:
 };
 
 class Canvas : public Component, public Renderable {
-public:
+  public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Camera* worldCamera = nullptr;  // for camera canvases; the main camera when unset
     float planeDistance = 10;
@@ -71,7 +71,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     const Camera* CameraFor() const;
     std::string sortingLayerName_ = "Default";
     int sortingLayerIndex_ = 0;

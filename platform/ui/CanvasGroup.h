@@ -6,7 +6,7 @@
 namespace platform {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -15,7 +15,7 @@ public:
 
 // Keeps the drawing of the subtree inside this object's rectangle (scroll views).
 class RectMask2D : public Component {
-public:
+  public:
     void Deserialize(FieldReader& /*fields*/) override {}
 };
 

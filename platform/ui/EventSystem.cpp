@@ -22,7 +22,9 @@ void Send(GameObject* go, F&& fn) {
 }
 }  // namespace
 
-EventSystem::EventSystem() { current_ = this; }
+EventSystem::EventSystem() {
+    current_ = this;
+}
 EventSystem::~EventSystem() {
     if (current_ == this) current_ = nullptr;
 }
@@ -80,8 +82,10 @@ void EventSystem::Press(Vec2 pos) {
     SetEnter(hit);
     data_.rawPointerPress = hit;
     GameObject* press = FindHandler<IPointerDownHandler>(hit);
-    if (press) Send<IPointerDownHandler>(press, [&](IPointerDownHandler* h) { h->OnPointerDown(data_); });
-    else press = FindHandler<IPointerClickHandler>(hit);
+    if (press)
+        Send<IPointerDownHandler>(press, [&](IPointerDownHandler* h) { h->OnPointerDown(data_); });
+    else
+        press = FindHandler<IPointerClickHandler>(hit);
     float now = static_cast<float>(Time::unscaledTime());
     if (press && press == data_.pointerPress.get() && now - data_.clickTime < 0.3f)
         ++data_.clickCount;
@@ -91,9 +95,8 @@ void EventSystem::Press(Vec2 pos) {
     data_.pointerPress = press;
     data_.pointerDrag = FindHandler<IDragHandler>(hit);
     if (GameObject* d = data_.pointerDrag.get())
-        Send<IInitializePotentialDragHandler>(d, [&](IInitializePotentialDragHandler* h) {
-            h->OnInitializePotentialDrag(data_);
-        });
+        Send<IInitializePotentialDragHandler>(
+            d, [&](IInitializePotentialDragHandler* h) { h->OnInitializePotentialDrag(data_); });
     pressed_ = true;
 }
 

@@ -16,7 +16,7 @@ namespace platform {
 class GameObject;
 
 class EventSystem : public EngineSystem {
-public:
+  public:
     EventSystem();
     ~EventSystem() override;
     static EventSystem* current() { return current_; }
@@ -39,7 +39,7 @@ public:
     template <class H>
     static GameObject* FindHandler(GameObject* go);
 
-private:
+  private:
     GameObject* Raycast(Vec2 screen, Vec2* worldHit) const;
     void Press(Vec2 pos);
     void Move(Vec2 pos);

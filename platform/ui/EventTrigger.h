@@ -32,7 +32,7 @@ class EventTrigger : public Component,
                      public IBeginDragHandler,
                      public IDragHandler,
                      public IEndDragHandler {
-public:
+  public:
     struct Entry {
         EventTriggerType eventID;
         std::function<void(BaseEventData&)> callback;
@@ -56,7 +56,7 @@ public:
     void OnDrag(PointerEventData& e) override { Fire(EventTriggerType::Drag, e); }
     void OnEndDrag(PointerEventData& e) override { Fire(EventTriggerType::EndDrag, e); }
 
-private:
+  private:
     void Fire(EventTriggerType type, PointerEventData& e) {
         // Copy: a callback may add or clear entries.
         auto entries = triggers;

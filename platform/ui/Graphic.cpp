@@ -12,9 +12,13 @@ RectTransform* Graphic::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }
 
-Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
 
-bool Graphic::IsGrey() const { return material && material->IsGrey(); }
+bool Graphic::IsGrey() const {
+    return material && material->IsGrey();
+}
 
 bool Graphic::HitLocal(Vec2 local) const {
     RectTransform* rt = rectTransform();

@@ -15,7 +15,7 @@ class RectTransform;
 class RenderContext;
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     // Nothing means the default look; a grey material greys the graphic out.
     std::shared_ptr<Material> material;

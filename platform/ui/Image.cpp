@@ -32,7 +32,8 @@ void Image::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alph
         if (sw > 0 && sh > 0) {
             float k = std::min(r.width / sw, r.height / sh);
             float w = sw * k, h = sh * k;
-            r = Rect(r.x + (r.width - w) * rt->pivot().x, r.y + (r.height - h) * rt->pivot().y, w, h);
+            r = Rect(r.x + (r.width - w) * rt->pivot().x, r.y + (r.height - h) * rt->pivot().y, w,
+                     h);
         }
     }
     switch (type) {
@@ -68,10 +69,12 @@ void Image::Deserialize(FieldReader& f) {
     Graphic::Deserialize(f);
     f.ReadAsset("sprite", sprite);
     f.ReadEnum("imageType", type,
-               {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced},
+               {{"Simple", ImageType::Simple},
+                {"Sliced", ImageType::Sliced},
                 {"Filled", ImageType::Filled}});
     f.ReadEnum("fillMethod", fillMethod,
-               {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
+               {{"Horizontal", FillMethod::Horizontal},
+                {"Vertical", FillMethod::Vertical},
                 {"Radial360", FillMethod::Radial360}});
     f.Read("fillOrigin", fillOrigin);
     f.Read("fillAmount", fillAmount);

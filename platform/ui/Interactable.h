@@ -4,7 +4,7 @@
 namespace platform {
 
 class Interactable {
-public:
+  public:
     virtual ~Interactable() = default;
     virtual bool IsInteractable() const = 0;
 };

@@ -11,10 +11,10 @@ namespace platform {
 class GameObject;
 
 struct PointerEventData {
-    Vec2 position;       // screen pixels, y up
-    Vec2 delta;          // since the last event
-    Vec2 pressPosition;  // where the press began
-    Vec2 worldPosition;  // the hit in the world units of what was hit
+    Vec2 position;                 // screen pixels, y up
+    Vec2 delta;                    // since the last event
+    Vec2 pressPosition;            // where the press began
+    Vec2 worldPosition;            // the hit in the world units of what was hit
     Ref<GameObject> pointerEnter;  // the object under the pointer
     Ref<GameObject> pointerPress;  // the object that took the press
     Ref<GameObject> pointerDrag;   // the object being dragged

@@ -15,7 +15,9 @@ Rect RectTransform::ParentRect() const {
     return Rect(0, 0, 0, 0);
 }
 
-Vec2 RectTransform::ParentSize() const { return ParentRect().size(); }
+Vec2 RectTransform::ParentSize() const {
+    return ParentRect().size();
+}
 
 Rect RectTransform::rect() const {
     Vec2 ps = ParentSize();

@@ -12,7 +12,7 @@
 namespace platform {
 
 class RectTransform : public Transform {
-public:
+  public:
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
@@ -46,10 +46,10 @@ public:
     // Makes objects created with `rect` get this transform.
     static void InstallFactory();
 
-protected:
+  protected:
     void UpdateLayout() override;
 
-private:
+  private:
     Vec2 ParentSize() const;
     Rect ParentRect() const;
     Vec2 AnchorReference() const;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "render/RenderContext.h"
 #include "render/PixelImage.h"
+#include "render/RenderContext.h"
 #include "resources/FieldReader.h"
 #include "ui/RectTransform.h"
 #include "ui/text/FontLibrary.h"
@@ -43,23 +43,29 @@ int VerticalOf(TextAnchor a) {  // 0 upper, 1 middle, 2 lower
 }
 }  // namespace
 
-Text::Text() { raycastTarget = false; }
+Text::Text() {
+    raycastTarget = false;
+}
 
 Text::~Text() = default;
 
-TextCache& Text::Cache() { return Services().cache; }
+TextCache& Text::Cache() {
+    return Services().cache;
+}
 
-void Text::SetLanguageHint(std::string language) { Services().language = std::move(language); }
+void Text::SetLanguageHint(std::string language) {
+    Services().language = std::move(language);
+}
 
 float Text::preferredWidth() const {
-    TextRequest r{text_, fontSize, bold, 0, HorizontalOf(alignment), lineSpacing,
-                  Services().language};
+    TextRequest r{text_,       fontSize,           bold, 0, HorizontalOf(alignment),
+                  lineSpacing, Services().language};
     return static_cast<float>(Services().rasterizer.Measure(r).width);
 }
 
 float Text::preferredHeight() const {
-    TextRequest r{text_, fontSize, bold, 0, HorizontalOf(alignment), lineSpacing,
-                  Services().language};
+    TextRequest r{text_,       fontSize,           bold, 0, HorizontalOf(alignment),
+                  lineSpacing, Services().language};
     return static_cast<float>(Services().rasterizer.Measure(r).height);
 }
 
@@ -127,14 +133,26 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     float h = static_cast<float>(rendered->height()) / scale;
     float x = rect.x, y = rect.y;
     switch (HorizontalOf(alignment)) {
-        case TextAlign::Left: x = rect.x; break;
-        case TextAlign::Center: x = rect.x + (rect.width - w) / 2; break;
-        case TextAlign::Right: x = rect.xMax() - w; break;
+        case TextAlign::Left:
+            x = rect.x;
+            break;
+        case TextAlign::Center:
+            x = rect.x + (rect.width - w) / 2;
+            break;
+        case TextAlign::Right:
+            x = rect.xMax() - w;
+            break;
     }
     switch (VerticalOf(alignment)) {
-        case 0: y = rect.yMax() - h; break;
-        case 1: y = rect.y + (rect.height - h) / 2; break;
-        default: y = rect.y; break;
+        case 0:
+            y = rect.yMax() - h;
+            break;
+        case 1:
+            y = rect.y + (rect.height - h) / 2;
+            break;
+        default:
+            y = rect.y;
+            break;
     }
     // Whole pixels keep glyphs crisp when nothing is rotated.
     if (toPixels.b == 0 && toPixels.c == 0) {
@@ -147,16 +165,21 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     if (shadowOffset.x != 0 || shadowOffset.y != 0) {
         Color sc = shadowColor;
         sc.a *= c.a;
-        ctx.DrawImage(*image_, tw, th, toPixels,
-                            Rect(x + shadowOffset.x, y + shadowOffset.y, w, h), sc);
+        ctx.DrawImage(*image_, tw, th, toPixels, Rect(x + shadowOffset.x, y + shadowOffset.y, w, h),
+                      sc);
     }
     if (outlineWidth > 0) {
         Color oc = outlineColor;
         oc.a *= c.a;
         const float o = outlineWidth;
-        const Vec2 offsets[8] = {{-o, 0}, {o, 0}, {0, -o}, {0, o},
-                                 {-o * 0.7f, -o * 0.7f}, {o * 0.7f, -o * 0.7f},
-                                 {-o * 0.7f, o * 0.7f}, {o * 0.7f, o * 0.7f}};
+        const Vec2 offsets[8] = {{-o, 0},
+                                 {o, 0},
+                                 {0, -o},
+                                 {0, o},
+                                 {-o * 0.7f, -o * 0.7f},
+                                 {o * 0.7f, -o * 0.7f},
+                                 {-o * 0.7f, o * 0.7f},
+                                 {o * 0.7f, o * 0.7f}};
         for (Vec2 d : offsets)
             ctx.DrawImage(*image_, tw, th, toPixels, Rect(x + d.x, y + d.y, w, h), oc);
     }
@@ -169,10 +192,13 @@ void Text::Deserialize(FieldReader& f) {
     f.Read("fontSize", fontSize);
     f.Read("bold", bold);
     f.ReadEnum("alignment", alignment,
-               {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
-                {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
+               {{"UpperLeft", TextAnchor::UpperLeft},
+                {"UpperCenter", TextAnchor::UpperCenter},
+                {"UpperRight", TextAnchor::UpperRight},
+                {"MiddleLeft", TextAnchor::MiddleLeft},
                 {"MiddleCenter", TextAnchor::MiddleCenter},
-                {"MiddleRight", TextAnchor::MiddleRight}, {"LowerLeft", TextAnchor::LowerLeft},
+                {"MiddleRight", TextAnchor::MiddleRight},
+                {"LowerLeft", TextAnchor::LowerLeft},
                 {"LowerCenter", TextAnchor::LowerCenter},
                 {"LowerRight", TextAnchor::LowerRight}});
     f.ReadEnum("horizontalOverflow", horizontalOverflow,

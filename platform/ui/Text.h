@@ -16,14 +16,20 @@ class MipChain;
 class TextCache;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 
 class Text : public Graphic {
-public:
+  public:
     Text();
     ~Text() override;
 
@@ -57,7 +63,7 @@ public:
     // Which regional glyph forms CJK texts use ("ja", "ko", "zh-cn"; "" guesses per text).
     static void SetLanguageHint(std::string language);
 
-private:
+  private:
     int FittedSize(float scale, float width, float height) const;
     std::string text_;
     std::shared_ptr<const RenderedText> rendered_;

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 class OfflineIncome : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = std::make_unique<GameHarness>();
         Clock::Pin(std::chrono::system_clock::time_point(1'800'000'000s));

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/SceneManager.h"
 #include "core/Scene.h"
+#include "core/SceneManager.h"
 #include "core/World.h"
 #include "factory/GameController.h"
 #include "factory/LoadingScene.h"
@@ -23,7 +23,8 @@ TEST(StartUp, LoadingClimbsOnePercentAFrameIntoTheGameScene) {
     ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Loading");
     ASSERT_TRUE(game.RunUntil([] { return GameController::_instance != nullptr; }, 400));
     std::vector<int> expected;
-    for (int p = 1; p <= 100; ++p) expected.push_back(p);
+    for (int p = 1; p <= 100; ++p)
+        expected.push_back(p);
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Game");
     // The controller's start-up: atlases loaded, the monitor made, sounds in their table.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Platform.h"
 #include "audio/AudioSystem.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/World.h"
-#include "Platform.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/MSoundManager.h"
 #include "render/Sprite.h"
@@ -16,7 +16,7 @@ using namespace platform;
 namespace {
 
 class FrameworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         World::Reset();
         Prefs::UseMemory();

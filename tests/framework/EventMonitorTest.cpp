@@ -10,7 +10,7 @@ using namespace CommonWorkFlow;
 namespace {
 
 class EventMonitorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { CommonFlowEventMonitor::Clear(); }
     void TearDown() override { CommonFlowEventMonitor::Clear(); }
     CommonFlowEventMonitor monitor;

@@ -14,8 +14,10 @@ namespace {
 // Drives a scheduler the way the game controller does: one pass per frame, then the index
 // moves on.
 class SchedulerTest : public ::testing::Test {
-protected:
-    SchedulerTest() { s.SetFrameSource([this] { return frame; }); }
+  protected:
+    SchedulerTest() {
+        s.SetFrameSource([this] { return frame; });
+    }
     void RunFrames(int n) {
         for (int i = 0; i < n; ++i) {
             s.OnLoginLoop(frame);

@@ -63,10 +63,13 @@ void GameHarness::ResetGlobals() {
     LoadingScene::onPercentage = nullptr;
 }
 
-void GameHarness::Boot() { SceneManager::LoadScene(0); }
+void GameHarness::Boot() {
+    SceneManager::LoadScene(0);
+}
 
 void GameHarness::Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Get().Frame(1.0f / 60.0f);
+    for (int i = 0; i < n; ++i)
+        Engine::Get().Frame(1.0f / 60.0f);
 }
 
 bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames) {
@@ -77,6 +80,12 @@ bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-void GameHarness::Pause(bool paused) { Engine::Get().NotifyPause(paused); }
-void GameHarness::Focus(bool focused) { Engine::Get().NotifyFocus(focused); }
-void GameHarness::Quit() { Engine::Get().Quit(); }
+void GameHarness::Pause(bool paused) {
+    Engine::Get().NotifyPause(paused);
+}
+void GameHarness::Focus(bool focused) {
+    Engine::Get().NotifyFocus(focused);
+}
+void GameHarness::Quit() {
+    Engine::Get().Quit();
+}

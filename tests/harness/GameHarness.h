@@ -14,7 +14,7 @@ class RenderSystem;
 }  // namespace platform
 
 class GameHarness {
-public:
+  public:
     struct Options {
         // Leaves the settings store as the test prepared it (Prefs::UseMemory() and keys).
         bool keepPrefs = false;
@@ -39,7 +39,7 @@ public:
     // Everything static back to a fresh start (also done by the destructor).
     static void ResetGlobals();
 
-private:
+  private:
     Options options_;
     std::unique_ptr<platform::AudioSystem> audio_;
     std::unique_ptr<platform::EventSystem> events_;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Platform.h"
 #include "core/GameObject.h"
 #include "core/World.h"
-#include "Platform.h"
 #include "presentation/HexColor.h"
 #include "presentation/ImageGrey.h"
 #include "presentation/ScreenAdaptation.h"
@@ -21,9 +21,12 @@ TEST(HexColorTest, ConvertsBothWaysAndChecksItsPattern) {
     EXPECT_NEAR(alarm.g, 0.2392f, 1e-4);
     EXPECT_EQ(HexColor::ColorToHex(alarm), "F33D3DFF");
     EXPECT_EQ(HexColor::HexToColor("ffdd00ff"), lit);  // either case reads
-    for (auto [text, ok] : std::initializer_list<std::pair<const char*, bool>>{
-             {"FFDD00FF", true}, {"ffdd00ff", false}, {"FFDD00F", false}, {"FFDD00FF0", false},
-             {"GGDD00FF", false}, {"0123ABCD", true}})
+    for (auto [text, ok] : std::initializer_list<std::pair<const char*, bool>>{{"FFDD00FF", true},
+                                                                               {"ffdd00ff", false},
+                                                                               {"FFDD00F", false},
+                                                                               {"FFDD00FF0", false},
+                                                                               {"GGDD00FF", false},
+                                                                               {"0123ABCD", true}})
         EXPECT_EQ(HexColor::IsHexColor(text), ok) << text;
 }
 
@@ -32,9 +35,17 @@ TEST(ScreenAdaptationTest, CameraSizesForKnownScreensOnly) {
         int w, h;
         float size;
     };
-    for (Case c : {Case{720, 1280, 0}, {1080, 1920, 0}, {720, 1344, 6}, {720, 1520, 6.3f},
-                   {1080, 2160, 6}, {1080, 2316, 6.3f}, {1125, 2436, 6.3f}, {1440, 2560, 5.2f},
-                   {1440, 2880, 6}, {1080, 2340, 0}, {2160, 1080, 0}})
+    for (Case c : {Case{720, 1280, 0},
+                   {1080, 1920, 0},
+                   {720, 1344, 6},
+                   {720, 1520, 6.3f},
+                   {1080, 2160, 6},
+                   {1080, 2316, 6.3f},
+                   {1125, 2436, 6.3f},
+                   {1440, 2560, 5.2f},
+                   {1440, 2880, 6},
+                   {1080, 2340, 0},
+                   {2160, 1080, 0}})
         EXPECT_FLOAT_EQ(UICanvasAdptiveCom::CameraSizeFor(c.w, c.h), c.size) << c.w << "x" << c.h;
 }
 

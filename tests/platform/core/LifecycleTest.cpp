@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string t = "R") : tag(std::move(t)) {}
     std::string tag;
     void Awake() override { g_calls.push_back(tag + ".Awake"); }
@@ -31,7 +31,7 @@ public:
 };
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         World::Reset();
         Engine::Get().Reset();
@@ -49,15 +49,15 @@ TEST_F(WorldTest, HooksRunInLifecycleOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"R.Awake", "R.OnEnable"}));
     g_calls.clear();
     Frame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.Start", "R.FixedUpdate", "R.Update",
-                                                  "R.LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
     g_calls.clear();
     Destroy(go);
     EXPECT_TRUE(go->IsDestroyRequested());
     Ref<Recorder> ref(r);
     Frame();  // still updated this frame, destroyed at its end
     EXPECT_EQ(g_calls, (std::vector<std::string>{"R.FixedUpdate", "R.Update", "R.LateUpdate",
-                                                  "R.OnDisable", "R.OnDestroy"}));
+                                                 "R.OnDisable", "R.OnDestroy"}));
     EXPECT_FALSE(ref);
 }
 
@@ -87,8 +87,7 @@ TEST_F(WorldTest, InactiveObjectWakesOnFirstActivation) {
     go->SetActive(true);
     Frame();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"R.Awake", "R.OnEnable", "R.Start",
-                                                  "R.FixedUpdate", "R.Update",
-                                                  "R.LateUpdate"}));
+                                                 "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
 }
 
 TEST_F(WorldTest, DisabledComponentGetsAwakeButNoStartUntilEnabled) {
@@ -103,7 +102,7 @@ TEST_F(WorldTest, DisabledComponentGetsAwakeButNoStartUntilEnabled) {
     r->set_enabled(true);
     Frame();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"R.OnEnable", "R.Start", "R.FixedUpdate",
-                                                  "R.Update", "R.LateUpdate"}));
+                                                 "R.Update", "R.LateUpdate"}));
 }
 
 TEST_F(WorldTest, ChildPathsAndSiblingOrder) {
@@ -150,7 +149,7 @@ TEST_F(WorldTest, WorldPlacementFollowsParents) {
 }
 
 class Spawner : public Component {
-public:
+  public:
     void Update() override {
         if (!spawned) {
             spawned = true;
@@ -170,7 +169,7 @@ TEST_F(WorldTest, ObjectMadeDuringUpdateStartsNextFrame) {
 }
 
 class Stepper : public Component {
-public:
+  public:
     std::vector<std::string> log;
     Routine Steps() {
         log.push_back("begin@" + std::to_string(Time::frameCount()));
@@ -195,10 +194,10 @@ public:
 TEST_F(WorldTest, RoutinesWaitForFramesEndsAndSeconds) {
     auto* s = GameObject::Create("R")->AddComponent<Stepper>();
     s->StartCoroutine(s->Steps());
-    for (int i = 0; i < 12; ++i) Frame();
+    for (int i = 0; i < 12; ++i)
+        Frame();
     EXPECT_EQ(s->log, (std::vector<std::string>{"begin@0", "next@1", "end@1", "end@2", "inner@2",
-                                                 "inner-done@3", "after-inner@3",
-                                                 "seconds@8"}));
+                                                "inner-done@3", "after-inner@3", "seconds@8"}));
 }
 
 TEST_F(WorldTest, RoutineStopsWhenItsObjectIsDeactivatedOrDestroyed) {

@@ -18,7 +18,8 @@ struct Canvas {
     std::uint32_t at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
     int Count(std::uint32_t v) const {
         int n = 0;
-        for (auto p : px) n += p == v;
+        for (auto p : px)
+            n += p == v;
         return n;
     }
 };

@@ -24,7 +24,7 @@ namespace {
 
 // A component with fields of every kind, and a reference to another object of its file.
 class Probe : public Component {
-public:
+  public:
     int count = 0;
     float speed = 0;
     std::string label;
@@ -48,7 +48,7 @@ public:
 };
 
 class PrefabTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         World::Reset();
         root = fs::temp_directory_path() / ("scrapline-prefab-" + std::to_string(::getpid()));

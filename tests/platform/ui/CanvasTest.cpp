@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ class Clicks : public Component,
                public IPointerUpHandler,
                public IPointerClickHandler,
                public IPointerExitHandler {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(PointerEventData&) override { log->push_back(name() + ".down"); }
     void OnPointerUp(PointerEventData&) override { log->push_back(name() + ".up"); }
@@ -36,7 +36,7 @@ public:
 };
 
 class CanvasTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         World::Reset();
         Engine::Get().Reset();
