@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Platform.h"
+#include "anim/Tween.h"
 #include "app/RunHooks.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -88,6 +89,7 @@ bool GameApp::Boot() {
     Engine& engine = Engine::Get();
     if (window_) engine.AddSystem(window_.get());
     engine.AddSystem(events_.get());
+    engine.AddSystem(&TweenSystem::Get());
     RunHooks::AddSystems();
     engine.AddSystem(render_.get());
     engine.set_renderThisFrame(!options_.headless);
@@ -159,6 +161,7 @@ void GameApp::Finish() {
     if (!options_.dumpUi.empty()) RunHooks::DumpUi(options_.dumpUi);
     if (!options_.dumpState.empty()) RunHooks::DumpState(options_.dumpState);
     World::Reset();
+    TweenSystem::Get().KillAll();
     engine.Reset();
     RunHooks::CloseAudio();
     window_.reset();

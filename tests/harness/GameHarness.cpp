@@ -1,6 +1,7 @@
 #include "harness/GameHarness.h"
 
 #include "Platform.h"
+#include "anim/Tween.h"
 #include "audio/AudioSystem.h"
 #include "core/Clock.h"
 #include "core/Engine.h"
@@ -35,6 +36,7 @@ GameHarness::GameHarness(Options options) : options_(options) {
     render_ = std::make_unique<RenderSystem>();
     render_->Init(540, 960);
     Engine::Get().AddSystem(events_.get());
+    Engine::Get().AddSystem(&TweenSystem::Get());
     Engine::Get().AddSystem(render_.get());
     Engine::Get().set_renderThisFrame(options_.render);
     SceneManager::SetBuildScenes(GameScenes());
@@ -52,6 +54,7 @@ GameHarness::~GameHarness() {
 void GameHarness::ResetGlobals() {
     World::Reset();
     Engine::Get().Reset();
+    TweenSystem::Get().KillAll();
     SceneManager::Reset();
     Time::Reset();
     Input::Reset();
