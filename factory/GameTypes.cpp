@@ -6,6 +6,7 @@
 #include "framework/AtlasTextureManage.h"
 #include "framework/MSoundManager.h"
 #include "presentation/ImageGrey.h"
+#include "presentation/LumTweener.h"
 #include "presentation/ScreenAdaptation.h"
 #include "render/SortingLayers.h"
 #include "resources/ComponentRegistry.h"
@@ -27,6 +28,15 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<SelfAdaption>("SelfAdaption");
     ComponentRegistry::Register<TKitBaseSprite>("TKitBaseSprite");
     ComponentRegistry::Register<TkitTextMesh>("TkitTextMesh");
+    ComponentRegistry::Register<LumTweenAlpha>("LumTweenAlpha");
+    ComponentRegistry::Register<LumTweenSpriteAlpha>("LumTweenSpriteAlpha");
+    ComponentRegistry::Register<LumTweenSpriteColor>("LumTweenSpriteColor");
+    ComponentRegistry::Register<LumTweenTextAlpha>("LumTweenTextAlpha");
+    ComponentRegistry::Register<LumTweenLocalPosition>("LumTweenLocalPosition");
+    ComponentRegistry::Register<LumTweenPosition>("LumTweenPosition");
+    ComponentRegistry::Register<LumTweenRectTranPosition>("LumTweenRectTranPosition");
+    ComponentRegistry::Register<LumTweenLocalRotation>("LumTweenLocalRotation");
+    ComponentRegistry::Register<LumTweenScale>("LumTweenScale");
 }
 
 std::vector<std::string> GameScenes() {

@@ -31,32 +31,49 @@ float Evaluate(Ease e, float t) {
     const float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1;
     const float c4 = (2 * kPi) / 3, c5 = (2 * kPi) / 4.5f;
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
         case Ease::InOutCubic:
             return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart:
+            return 1 - std::pow(1 - t, 4.0f);
         case Ease::InOutQuart:
             return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
-        case Ease::InQuint: return t * t * t * t * t;
-        case Ease::OutQuint: return 1 - std::pow(1 - t, 5.0f);
+        case Ease::InQuint:
+            return t * t * t * t * t;
+        case Ease::OutQuint:
+            return 1 - std::pow(1 - t, 5.0f);
         case Ease::InOutQuint:
             return t < 0.5f ? 16 * t * t * t * t * t : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
-        case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
-        case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+        case Ease::InExpo:
+            return std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo:
+            return 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo:
             return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2
                             : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
                             : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
@@ -65,16 +82,20 @@ float Evaluate(Ease e, float t) {
         case Ease::OutElastic:
             return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
         case Ease::InOutElastic:
-            return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
-                            : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
-        case Ease::InBack: return c3 * t * t * t - c1 * t * t;
+            return t < 0.5f
+                       ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
+                       : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
+        case Ease::InBack:
+            return c3 * t * t * t - c1 * t * t;
         case Ease::OutBack:
             return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
         case Ease::InOutBack:
             return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
                             : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
@@ -83,21 +104,36 @@ float Evaluate(Ease e, float t) {
 
 std::optional<Ease> EaseFromName(std::string_view name) {
     static const std::array<std::pair<const char*, Ease>, 31> names{{
-        {"Linear", Ease::Linear},       {"InSine", Ease::InSine},
-        {"OutSine", Ease::OutSine},     {"InOutSine", Ease::InOutSine},
-        {"InQuad", Ease::InQuad},       {"OutQuad", Ease::OutQuad},
-        {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},
-        {"OutCubic", Ease::OutCubic},   {"InOutCubic", Ease::InOutCubic},
-        {"InQuart", Ease::InQuart},     {"OutQuart", Ease::OutQuart},
-        {"InOutQuart", Ease::InOutQuart}, {"InQuint", Ease::InQuint},
-        {"OutQuint", Ease::OutQuint},   {"InOutQuint", Ease::InOutQuint},
-        {"InExpo", Ease::InExpo},       {"OutExpo", Ease::OutExpo},
-        {"InOutExpo", Ease::InOutExpo}, {"InCirc", Ease::InCirc},
-        {"OutCirc", Ease::OutCirc},     {"InOutCirc", Ease::InOutCirc},
-        {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic},
-        {"InOutElastic", Ease::InOutElastic}, {"InBack", Ease::InBack},
-        {"OutBack", Ease::OutBack},     {"InOutBack", Ease::InOutBack},
-        {"InBounce", Ease::InBounce},   {"OutBounce", Ease::OutBounce},
+        {"Linear", Ease::Linear},
+        {"InSine", Ease::InSine},
+        {"OutSine", Ease::OutSine},
+        {"InOutSine", Ease::InOutSine},
+        {"InQuad", Ease::InQuad},
+        {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad},
+        {"InCubic", Ease::InCubic},
+        {"OutCubic", Ease::OutCubic},
+        {"InOutCubic", Ease::InOutCubic},
+        {"InQuart", Ease::InQuart},
+        {"OutQuart", Ease::OutQuart},
+        {"InOutQuart", Ease::InOutQuart},
+        {"InQuint", Ease::InQuint},
+        {"OutQuint", Ease::OutQuint},
+        {"InOutQuint", Ease::InOutQuint},
+        {"InExpo", Ease::InExpo},
+        {"OutExpo", Ease::OutExpo},
+        {"InOutExpo", Ease::InOutExpo},
+        {"InCirc", Ease::InCirc},
+        {"OutCirc", Ease::OutCirc},
+        {"InOutCirc", Ease::InOutCirc},
+        {"InElastic", Ease::InElastic},
+        {"OutElastic", Ease::OutElastic},
+        {"InOutElastic", Ease::InOutElastic},
+        {"InBack", Ease::InBack},
+        {"OutBack", Ease::OutBack},
+        {"InOutBack", Ease::InOutBack},
+        {"InBounce", Ease::InBounce},
+        {"OutBounce", Ease::OutBounce},
         {"InOutBounce", Ease::InOutBounce},
     }};
     for (auto& [n, e] : names)

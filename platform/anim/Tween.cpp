@@ -16,7 +16,9 @@ Tween* Tween::SetTarget(const Object* target) {
     return this;
 }
 
-bool Tween::TargetGone() const { return hasTarget_ && (!target_ || !target_->alive); }
+bool Tween::TargetGone() const {
+    return hasTarget_ && (!target_ || !target_->alive);
+}
 
 void Tween::Kill(bool complete) {
     if (!active_) return;
@@ -73,39 +75,48 @@ void TweenSystem::AfterUpdate() {
     stepping_ = false;
     std::erase_if(tweens_, [](const Tween::Ptr& t) { return !t->IsActive(); });
     // Tweens started during the step begin with the next frame.
-    for (auto& t : adding_) tweens_.push_back(std::move(t));
+    for (auto& t : adding_)
+        tweens_.push_back(std::move(t));
     adding_.clear();
 }
 
 void TweenSystem::KillAll() {
-    for (auto& t : tweens_) t->Kill();
-    for (auto& t : adding_) t->Kill();
+    for (auto& t : tweens_)
+        t->Kill();
+    for (auto& t : adding_)
+        t->Kill();
     tweens_.clear();
     adding_.clear();
 }
 
 std::size_t TweenSystem::activeCount() const {
     std::size_t n = 0;
-    for (auto& t : tweens_) n += t->IsActive();
-    for (auto& t : adding_) n += t->IsActive();
+    for (auto& t : tweens_)
+        n += t->IsActive();
+    for (auto& t : adding_)
+        n += t->IsActive();
     return n;
 }
 
 namespace {
 template <class T>
 Tween::Ptr Make(T from, T to, float duration, std::function<void(const T&)> set,
-            std::function<T(const T&, const T&, float)> lerp, const Object* target = nullptr) {
+                std::function<T(const T&, const T&, float)> lerp, const Object* target = nullptr) {
     auto t = std::make_shared<ValueTween<T>>(from, to, duration, std::move(set), std::move(lerp));
     t->SetTarget(target);
     TweenSystem::Get().Add(t);
     return t;
 }
-float LerpF(const float& a, const float& b, float k) { return a + (b - a) * k; }
+float LerpF(const float& a, const float& b, float k) {
+    return a + (b - a) * k;
+}
 Color LerpC(const Color& a, const Color& b, float k) {
     return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
             a.a + (b.a - a.a) * k};
 }
-Vec3 LerpV(const Vec3& a, const Vec3& b, float k) { return a + (b - a) * k; }
+Vec3 LerpV(const Vec3& a, const Vec3& b, float k) {
+    return a + (b - a) * k;
+}
 float ShortestAngleTo(float from, float to) {
     float d = std::fmod(to - from, 360.0f);
     if (d > 180) d -= 360;
@@ -116,14 +127,19 @@ float ShortestAngleTo(float from, float to) {
 
 namespace Tweening {
 
-Tween::Ptr To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
-    return Make<float>(get(), end, duration, [set](const float& v) { set(v); }, LerpF);
+Tween::Ptr To(std::function<float()> get, std::function<void(float)> set, float end,
+              float duration) {
+    return Make<float>(
+        get(), end, duration, [set](const float& v) { set(v); }, LerpF);
 }
-Tween::Ptr To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
-    return Make<Color>(get(), end, duration, [set](const Color& v) { set(v); }, LerpC);
+Tween::Ptr To(std::function<Color()> get, std::function<void(Color)> set, Color end,
+              float duration) {
+    return Make<Color>(
+        get(), end, duration, [set](const Color& v) { set(v); }, LerpC);
 }
 Tween::Ptr To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration) {
-    return Make<Vec3>(get(), end, duration, [set](const Vec3& v) { set(v); }, LerpV);
+    return Make<Vec3>(
+        get(), end, duration, [set](const Vec3& v) { set(v); }, LerpV);
 }
 
 Tween::Ptr Move(Transform* t, Vec3 end, float duration) {
@@ -180,7 +196,7 @@ Tween::Ptr AnchorPos(RectTransform* rt, Vec2 end, float duration) {
 }
 
 Tween::Ptr ShakePosition(Transform* t, float duration, Vec3 strength, int vibrato, float randomness,
-                     bool fadeOut) {
+                         bool fadeOut) {
     // A path of random offsets, each turned from the last by up to `randomness` degrees,
     // shrinking towards the end when fading out, ending back at the start.
     Vec3 origin = t->localPosition();
@@ -191,8 +207,8 @@ Tween::Ptr ShakePosition(Transform* t, float duration, Vec3 strength, int vibrat
         float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(points) : 1.0f;
         angle += 180.0f + Random::Range(-randomness, randomness);
         float rad = angle * Mathf::Deg2Rad;
-        path.push_back(origin + Vec3(std::cos(rad) * strength.x * fade,
-                                     std::sin(rad) * strength.y * fade, 0));
+        path.push_back(
+            origin + Vec3(std::cos(rad) * strength.x * fade, std::sin(rad) * strength.y * fade, 0));
     }
     path.push_back(origin);
     Ref<Transform> r(t);

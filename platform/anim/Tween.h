@@ -20,7 +20,7 @@ class Transform;
 class RectTransform;
 
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     using Ptr = std::shared_ptr<Tween>;
     explicit Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
     virtual ~Tween() = default;
@@ -56,12 +56,12 @@ public:
     // Advances by the frame's time; false once finished or killed.
     bool Step(float scaledDelta, float unscaledDelta);
 
-protected:
+  protected:
     // Sets the property for eased progress `k` (0 at the start, 1 at the end).
     virtual void Apply(float k) = 0;
     bool TargetGone() const;
 
-private:
+  private:
     float duration_;
     float elapsed_ = 0;
     float delay_ = 0;
@@ -76,7 +76,7 @@ private:
 // A tween between two values of any type that can be interpolated.
 template <class T>
 class ValueTween : public Tween {
-public:
+  public:
     ValueTween(T from, T to, float duration, std::function<void(const T&)> set,
                std::function<T(const T&, const T&, float)> lerp)
         : Tween(duration),
@@ -85,10 +85,10 @@ public:
           set_(std::move(set)),
           lerp_(std::move(lerp)) {}
 
-protected:
+  protected:
     void Apply(float k) override { set_(lerp_(from_, to_, k)); }
 
-private:
+  private:
     T from_, to_;
     std::function<void(const T&)> set_;
     std::function<T(const T&, const T&, float)> lerp_;
@@ -96,14 +96,14 @@ private:
 
 // Every running tween; an engine system that advances them each frame.
 class TweenSystem : public EngineSystem {
-public:
+  public:
     static TweenSystem& Get();
     Tween::Ptr Add(Tween::Ptr t);
     void AfterUpdate() override;
     void KillAll();
     std::size_t activeCount() const;
 
-private:
+  private:
     std::vector<Tween::Ptr> tweens_;
     std::vector<Tween::Ptr> adding_;
     bool stepping_ = false;
@@ -111,8 +111,10 @@ private:
 
 namespace Tweening {
 // A float, a colour or a vector from its current value (read now) to `end`.
-Tween::Ptr To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
-Tween::Ptr To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
+Tween::Ptr To(std::function<float()> get, std::function<void(float)> set, float end,
+              float duration);
+Tween::Ptr To(std::function<Color()> get, std::function<void(Color)> set, Color end,
+              float duration);
 Tween::Ptr To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration);
 
 Tween::Ptr Move(Transform* t, Vec3 worldEnd, float duration);
@@ -123,7 +125,7 @@ Tween::Ptr Rotate(Transform* t, Vec3 endEuler, float duration);
 Tween::Ptr AnchorPos(RectTransform* rt, Vec2 end, float duration);
 // Shakes the local position around where it is and comes back to it.
 Tween::Ptr ShakePosition(Transform* t, float duration, Vec3 strength, int vibrato = 10,
-                     float randomness = 90, bool fadeOut = true);
+                         float randomness = 90, bool fadeOut = true);
 }  // namespace Tweening
 
 }  // namespace platform

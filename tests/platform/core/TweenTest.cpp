@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         World::Reset();
         Engine::Get().Reset();
