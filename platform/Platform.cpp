@@ -14,6 +14,10 @@
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/ScrollRect.h"
+#include "ui/Toggle.h"
 
 namespace platform {
 
@@ -32,6 +36,11 @@ void RegisterPlatformTypes() {
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<EventTrigger>("EventTrigger");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
     AudioClip::RegisterLoader();

@@ -54,6 +54,14 @@ bool EventSystem::IsPointerOverGameObject() const {
     return RaycastUI({Input::mousePosition().x, Input::mousePosition().y}) != nullptr;
 }
 
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    GameObject* old = selected_.get();
+    if (old == go) return;
+    selected_ = go;
+    if (old) Send<ISelectHandler>(old, [](ISelectHandler* h) { h->OnDeselect(); });
+    if (go) Send<ISelectHandler>(go, [](ISelectHandler* h) { h->OnSelect(); });
+}
+
 void EventSystem::SetEnter(GameObject* go) {
     GameObject* old = data_.pointerEnter.get();
     if (old == go) return;
@@ -81,6 +89,8 @@ void EventSystem::Press(Vec2 pos) {
     data_.worldPosition = world;
     SetEnter(hit);
     data_.rawPointerPress = hit;
+    // Pressing something that cannot be selected clears the selection.
+    if (FindHandler<ISelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
     GameObject* press = FindHandler<IPointerDownHandler>(hit);
     if (press)
         Send<IPointerDownHandler>(press, [&](IPointerDownHandler* h) { h->OnPointerDown(data_); });

@@ -33,6 +33,10 @@ class EventSystem : public EngineSystem {
     void AddRaycaster(Raycaster r) { raycasters_.push_back(std::move(r)); }
 
     float dragThreshold = 10;  // pixels
+
+    // The control that holds the selection (the last one pressed), or nothing.
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(GameObject* go);
     const PointerEventData& pointer() const { return data_; }
 
     // Objects that currently have a handler component of type H (found up the parents).
@@ -48,6 +52,7 @@ class EventSystem : public EngineSystem {
     static inline EventSystem* current_ = nullptr;
     PointerEventData data_;
     bool pressed_ = false;
+    Ref<GameObject> selected_;
     std::vector<Raycaster> raycasters_;
 };
 

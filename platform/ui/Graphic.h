@@ -20,6 +20,14 @@ class Graphic : public Component {
     // Nothing means the default look; a grey material greys the graphic out.
     std::shared_ptr<Material> material;
     bool raycastTarget = true;
+    // A control's state look (pressed, disabled), multiplied with the colour when drawn, so
+    // that the colour itself stays the game's.
+    Color stateTint = Color::White();
+    Color DrawColor(float alpha) const {
+        Color c = color * stateTint;
+        c.a *= alpha;
+        return c;
+    }
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;

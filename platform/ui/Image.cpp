@@ -19,8 +19,7 @@ void Image::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alph
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->rect();
-    Color c = color;
-    c.a *= alpha;
+    Color c = DrawColor(alpha);
     if (c.a <= 0) return;
     if (!sprite) {
         ctx.FillQuad(toPixels, r, c);

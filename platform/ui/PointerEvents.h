@@ -66,6 +66,12 @@ struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+// Objects that can hold the selection (controls).
+struct ISelectHandler {
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() {}
+    virtual void OnDeselect() {}
+};
 struct IScrollHandler {
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& e, float delta) = 0;

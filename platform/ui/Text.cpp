@@ -100,8 +100,7 @@ int Text::FittedSize(float scale, float width, float height) const {
 void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;
-    Color c = color;
-    c.a *= alpha;
+    Color c = DrawColor(alpha);
     if (c.a <= 0) return;
     if (IsGrey()) {
         float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
