@@ -2,8 +2,11 @@
 
 #include "audio/AudioClip.h"
 #include "physics/Collider2D.h"
+#include "anim/Animation.h"
+#include "anim/AnimationClip.h"
 #include "render/Camera.h"
 #include "render/Material.h"
+#include "render/ParticleSystem.h"
 #include "render/Sprite.h"
 #include "render/SpriteRenderer.h"
 #include "resources/ComponentRegistry.h"
@@ -29,6 +32,7 @@ void RegisterPlatformTypes() {
 
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
@@ -44,6 +48,9 @@ void RegisterPlatformTypes() {
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
     AudioClip::RegisterLoader();
+    AnimationClip::RegisterLoader();
+    ComponentRegistry::Register<Animation>("Animation");
+    ComponentRegistry::Register<Animator>("Animator");
 }
 
 }  // namespace platform

@@ -54,6 +54,8 @@ class Component : public Object {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // An event of an animation playing on this object, by its function name.
+    virtual void OnAnimationEvent(const std::string& /*function*/) {}
     // Physics contacts of this object's colliders, delivered after each physics step.
     virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
     virtual void OnCollisionStay2D(Collision2D& /*collision*/) {}
