@@ -5,6 +5,7 @@
 #include "factory/MapRoot.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/MSoundManager.h"
+#include "framework/PanelManager.h"
 #include "presentation/ImageGrey.h"
 #include "presentation/LumTweener.h"
 #include "presentation/ScreenAdaptation.h"
@@ -22,6 +23,9 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<MapRoot>("MapRoot");
     ComponentRegistry::Register<AtlasTextureManage>("AtlasTextureManage");
     ComponentRegistry::Register<MSoundManager>("MSoundManager");
+    ComponentRegistry::Register<PanelManager>("PanelManager");
+    ComponentRegistry::Register<WindowSwitch>("WindowSwitch");
+    ComponentRegistry::Register<UIHelp>("UIHelp");
     ComponentRegistry::Register<SDKSupervisorDemo>("SDKSupervisorDemo");
     ComponentRegistry::Register<testGrey>("testGrey");
     ComponentRegistry::Register<UICanvasAdptiveCom>("UICanvasAdptiveCom");

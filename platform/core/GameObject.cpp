@@ -240,6 +240,10 @@ void Destroy(Object* obj) {
     if (obj) World::Get().RequestDestroy(obj);
 }
 
+void DestroyImmediate(GameObject* obj) {
+    if (obj) World::Get().DestroyNow(obj);
+}
+
 void DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     if (obj->parent()) {

@@ -147,6 +147,8 @@ class GameObject : public Object {
 // Destroys an object or component at the end of the frame; a destroyed game object takes its
 // children with it.
 void Destroy(Object* obj);
+// Destroys an object at once (its OnDisable and OnDestroy run now).
+void DestroyImmediate(GameObject* obj);
 // Keeps a root object alive across scene changes.
 void DontDestroyOnLoad(GameObject* obj);
 

@@ -185,8 +185,15 @@ void ScrollRect::OnScroll(PointerEventData&, float delta) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::Awake() {
-    if (content) prevPosition_ = content->anchoredPosition();
+void ScrollRect::Awake() {}
+
+void ScrollRect::OnEnable() {
+    // What the content looks like now is what later changes are told against.
+    if (!content) return;
+    prevPosition_ = content->anchoredPosition();
+    prevViewBounds_ = ViewBounds();
+    prevContentBounds_ = ContentBounds();
+    havePrev_ = true;
 }
 
 void ScrollRect::OnDisable() {

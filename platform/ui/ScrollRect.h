@@ -52,6 +52,7 @@ class ScrollRect : public Component,
     void OnScroll(PointerEventData& e, float delta) override;
 
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
     void Deserialize(FieldReader& fields) override;
