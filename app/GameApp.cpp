@@ -18,6 +18,8 @@
 #include "core/Time.h"
 #include "core/World.h"
 #include "factory/GameTypes.h"
+#include "physics/MousePicker.h"
+#include "physics/PhysicsWorld.h"
 #include "render/RenderSystem.h"
 #include "render/Window.h"
 #include "resources/Resources.h"
@@ -86,9 +88,13 @@ bool GameApp::Boot() {
     RunHooks::OpenAudio(!options_.headless);
 
     events_ = std::make_unique<EventSystem>();
+    physics_ = std::make_unique<PhysicsWorld>();
+    picker_ = std::make_unique<MousePicker>();
     Engine& engine = Engine::Get();
     if (window_) engine.AddSystem(window_.get());
     engine.AddSystem(events_.get());
+    engine.AddSystem(picker_.get());
+    engine.AddSystem(physics_.get());
     engine.AddSystem(&TweenSystem::Get());
     RunHooks::AddSystems();
     engine.AddSystem(render_.get());
@@ -165,6 +171,8 @@ void GameApp::Finish() {
     engine.Reset();
     RunHooks::CloseAudio();
     window_.reset();
+    picker_.reset();
+    physics_.reset();
     events_.reset();
     render_.reset();
     Prefs::Close();

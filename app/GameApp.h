@@ -10,6 +10,8 @@
 namespace platform {
 class AudioSystem;
 class EventSystem;
+class MousePicker;
+class PhysicsWorld;
 class RenderSystem;
 class Window;
 }  // namespace platform
@@ -32,6 +34,8 @@ class GameApp {
     std::unique_ptr<platform::RenderSystem> render_;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::EventSystem> events_;
+    std::unique_ptr<platform::PhysicsWorld> physics_;
+    std::unique_ptr<platform::MousePicker> picker_;
     double nextProgressAt_ = 10;
     bool failed_ = false;
 };

@@ -104,6 +104,16 @@ void GameController::OpenUIGather(const BigInteger& money) {
                         GameDataUtils::getUnitOnePointString(money, 1));
 }
 
+void GameController::OpenUILuck(const RandomContentText& tex) {
+    platform::Log::Info("the luck panel is not built yet; it would offer " + tex.StrID);
+}
+
+void GameController::OpenUILevelUpgrade(int UpIndex, const BigInteger&, const BigInteger&,
+                                        const BigInteger&) {
+    platform::Log::Info("the level-up panel is not built yet; it would offer kind " +
+                        std::to_string(UpIndex + 1));
+}
+
 // ---- Offline income ---------------------------------------------------------------------
 
 std::int64_t GameController::NowTimeIndex() const {

@@ -43,6 +43,10 @@ class GameController : public platform::Component {
     void OpenUIMainFactory();
     void OpenUIGather(const platform::BigInteger& money, bool isCollect);
     void OpenUIGather(const platform::BigInteger& money);
+    void OpenUILuck(const struct RandomContentText& tex);
+    void OpenUILevelUpgrade(int UpIndex, const platform::BigInteger& currentMoney,
+                            const platform::BigInteger& upgradedMoney,
+                            const platform::BigInteger& nextLevelMoney);
 
     // Offline income on return; the stamp it is measured from.
     void CheckGatherShow();

@@ -6,9 +6,19 @@
 #include "framework/AtlasTextureManage.h"
 #include "framework/MSoundManager.h"
 #include "framework/PanelManager.h"
+#include "framework/PoolManager.h"
+#include "line/DPlateing.h"
+#include "line/DivisionEffect.h"
+#include "line/DropCameraScroll.h"
+#include "line/LineMarkers.h"
+#include "line/MotionClip.h"
+#include "line/ProductsBall.h"
+#include "line/SawPlate.h"
+#include "line/TrianglesObj.h"
 #include "presentation/ImageGrey.h"
 #include "presentation/LumTweener.h"
 #include "presentation/ScreenAdaptation.h"
+#include "presentation/ShakeCamera.h"
 #include "render/SortingLayers.h"
 #include "resources/ComponentRegistry.h"
 #include "services/SDKSupervisorDemo.h"
@@ -26,6 +36,25 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PanelManager>("PanelManager");
     ComponentRegistry::Register<WindowSwitch>("WindowSwitch");
     ComponentRegistry::Register<UIHelp>("UIHelp");
+    ComponentRegistry::Register<PoolManager>("PoolManager");
+    ComponentRegistry::Register<ProductsBall>("ProductsBall");
+    ComponentRegistry::Register<NorProductsBall>("NorProductsBall");
+    ComponentRegistry::Register<DivisionEffect>("DivisionEffect");
+    ComponentRegistry::Register<BallsCollector>("BallsCollector");
+    ComponentRegistry::Register<MotionClip>("MotionClip");
+    ComponentRegistry::Register<DPlateing>("DPlateing");
+    ComponentRegistry::Register<SawPlate>("SawPlate");
+    ComponentRegistry::Register<TrianglesObj>("TrianglesObj");
+    ComponentRegistry::Register<WarningLines>("WarningLines");
+    ComponentRegistry::Register<ProjectSpecific>("ProjectSpecific");
+    ComponentRegistry::Register<ProjectOutPosList>("ProjectOutPosList");
+    ComponentRegistry::Register<TrackController>("TrackController");
+    ComponentRegistry::Register<DropCameraScroll>("DropCameraScroll");
+    ComponentRegistry::Register<ShakeCamera>("ShakeCamera");
+    ComponentRegistry::Register<AnimatorHelper>("AnimatorHelper");
+    ComponentRegistry::Register<Animator_Effect_hide>("Animator_Effect_hide");
+    ComponentRegistry::Register<AutoHide>("AutoHide");
+    ComponentRegistry::Register<BezierBase>("BezierBase");
     ComponentRegistry::Register<SDKSupervisorDemo>("SDKSupervisorDemo");
     ComponentRegistry::Register<testGrey>("testGrey");
     ComponentRegistry::Register<UICanvasAdptiveCom>("UICanvasAdptiveCom");

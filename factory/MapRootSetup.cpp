@@ -1,9 +1,33 @@
-// Set-up of the factory map.
+// Set-up of the factory map and its opening routine.
+#include "anim/Animation.h"
+#include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/Transform.h"
+#include "factory/GameController.h"
 #include "factory/MapRoot.h"
+#include "framework/LogicScheduler.h"
+#include "framework/PoolManager.h"
+#include "line/DPlateing.h"
+#include "line/DivisionEffect.h"
+#include "line/DropCameraScroll.h"
+#include "line/LineMarkers.h"
+#include "line/MotionClip.h"
+
+namespace {
+template <class T>
+T* ChildComponent(platform::Transform* root, const char* path) {
+    platform::Transform* t = root->Find(path);
+    T* c = t ? t->gameObject()->GetComponent<T>() : nullptr;
+    if (!c) platform::Log::Error(std::string("the factory map lacks its ") + path);
+    return c;
+}
+}  // namespace
 
 void MapRoot::Awake() {
     _instance = this;
+    if (platform::Transform* finger = transform()->Find("shouzhi"))
+        guidanceFigerAnim = finger->gameObject()->GetComponent<platform::Animation>();
+    cEventObj.partIndex = -1;
 }
 
 void MapRoot::OnDestroy() {
@@ -11,5 +35,51 @@ void MapRoot::OnDestroy() {
 }
 
 void MapRoot::initMapRoot() {
-    platform::Log::Info("the production line is not built yet; the factory map has no actors");
+    _poolManager = PoolManager::_ins;
+    _motionClip = ChildComponent<MotionClip>(transform(), "MotionClip");
+    _ballsCollector = ChildComponent<BallsCollector>(transform(), "GarbageCollect");
+    _projectOutPosList = ChildComponent<ProjectOutPosList>(transform(), "ProjectOutPosList");
+    _dPlateing = ChildComponent<DPlateing>(transform(), "DPlateing");
+    _warningLines = ChildComponent<WarningLines>(transform(), "WarningLines");
+    _projectSpecific =
+        ChildComponent<ProjectSpecific>(transform(), "WorldBallList/BigProjectSpecific");
+    if (GameController* gc = GameController::_instance) _mScheduler = &gc->mLogicScheduler();
+}
+
+void MapRoot::set_DropCtrl(DropCameraScroll* d) {
+    _DropCtrl = d;
+}
+
+CommonWorkFlow::LogicScheduler* MapRoot::Scheduler() const {
+    if (_mScheduler) return _mScheduler;
+    return GameController::_instance ? &GameController::_instance->mLogicScheduler() : nullptr;
+}
+
+void MapRoot::Schedule(std::function<void()> fn, float delay, const std::string& key) {
+    if (auto* s = Scheduler()) s->Schedule(std::move(fn), delay, key);
+}
+
+void MapRoot::UnSchedule(const std::string& key) {
+    if (auto* s = Scheduler()) s->UnSchedule(key);
+}
+
+void MapRoot::Start() {
+    StartCoroutine(OpeningRoutine());
+}
+
+platform::Routine MapRoot::OpeningRoutine() {
+    LocalLoopCreateBall();
+    co_await platform::WaitForEndOfFrame();
+    WaringFlowWillBeBlock();
+    co_await platform::WaitForEndOfFrame();
+    loadPartsDataStartGame();
+    co_await platform::WaitForEndOfFrame();
+    LoopCheckBuffState();
+    LoopCheckBuffState2();
+    LoopCheckBuffState3();
+    LoopCheckTruckBuffState();
+    LoopRandomEventSPApper();
+    LoopFastCashCD();
+    CheckGuidanceOpen();
+    DispatchBuff();
 }

@@ -1,7 +1,7 @@
 #include "Platform.h"
 
 #include "audio/AudioClip.h"
-#include "physics/Collider2D.h"
+#include "physics/PhysicsRegistration.h"
 #include "anim/Animation.h"
 #include "anim/AnimationClip.h"
 #include "render/Camera.h"
@@ -45,8 +45,7 @@ void RegisterPlatformTypes() {
     ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
     ComponentRegistry::Register<ScrollRect>("ScrollRect");
     ComponentRegistry::Register<InputField>("InputField");
-    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
-    ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
+    RegisterPhysicsTypes();
     AudioClip::RegisterLoader();
     AnimationClip::RegisterLoader();
     ComponentRegistry::Register<Animation>("Animation");

@@ -31,3 +31,7 @@ void SDKSupervisorDemo::SaveProgress() {
 void SDKSupervisorDemo::OnDestroy() {
     if (_ins == this) _ins = nullptr;
 }
+
+void SDKSupervisorDemo::FBDataLevel(int) {}
+void SDKSupervisorDemo::FBDataUnlock(int) {}
+void SDKSupervisorDemo::UnlockForADS(const std::string&) {}

@@ -26,6 +26,10 @@ class SDKSupervisorDemo : public platform::Component {
     // Sends an event id to the analytics service.
     static void NewDesignEvent(const std::string& strEnd);
 
+    void FBDataLevel(int level);
+    void FBDataUnlock(int line);
+    void UnlockForADS(const std::string& level);
+
     // Writes all progress (when the app goes to the background).
     void SaveProgress();
 

@@ -54,6 +54,10 @@ class Component : public Object {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // The pointer went down on one of this object's colliders, and came up again (wherever it
+    // is then), as a finger tapping a thing in the world.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
     // An event of an animation playing on this object, by its function name.
     virtual void OnAnimationEvent(const std::string& /*function*/) {}
     // Physics contacts of this object's colliders, delivered after each physics step.

@@ -14,6 +14,8 @@
 #include "factory/LoadingScene.h"
 #include "framework/CEventMonitor.h"
 #include "framework/MSoundManager.h"
+#include "physics/MousePicker.h"
+#include "physics/PhysicsWorld.h"
 #include "render/RenderSystem.h"
 #include "resources/Resources.h"
 #include "services/SDKSupervisorDemo.h"
@@ -33,9 +35,13 @@ GameHarness::GameHarness(Options options) : options_(options) {
     audio_ = std::make_unique<AudioSystem>();
     audio_->Open(false);
     events_ = std::make_unique<EventSystem>();
+    physics_ = std::make_unique<PhysicsWorld>();
+    picker_ = std::make_unique<MousePicker>();
     render_ = std::make_unique<RenderSystem>();
     render_->Init(540, 960);
     Engine::Get().AddSystem(events_.get());
+    Engine::Get().AddSystem(picker_.get());
+    Engine::Get().AddSystem(physics_.get());
     Engine::Get().AddSystem(&TweenSystem::Get());
     Engine::Get().AddSystem(render_.get());
     Engine::Get().set_renderThisFrame(options_.render);
@@ -45,6 +51,8 @@ GameHarness::GameHarness(Options options) : options_(options) {
 GameHarness::~GameHarness() {
     World::Reset();
     Engine::Get().Reset();
+    picker_.reset();
+    physics_.reset();
     events_.reset();
     render_.reset();
     audio_.reset();

@@ -10,6 +10,8 @@
 namespace platform {
 class AudioSystem;
 class EventSystem;
+class MousePicker;
+class PhysicsWorld;
 class RenderSystem;
 }  // namespace platform
 
@@ -43,5 +45,7 @@ class GameHarness {
     Options options_;
     std::unique_ptr<platform::AudioSystem> audio_;
     std::unique_ptr<platform::EventSystem> events_;
+    std::unique_ptr<platform::PhysicsWorld> physics_;
+    std::unique_ptr<platform::MousePicker> picker_;
     std::unique_ptr<platform::RenderSystem> render_;
 };
