@@ -34,6 +34,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         ->check(CLI::ExistingFile);
     app.add_option("--dump-ui", o.dumpUi, "write the live interface tree as JSON at exit");
     app.add_option("--dump-state", o.dumpState, "write the game state as JSON at exit");
+    app.add_option("--dump-world", o.dumpWorld,
+                   "write every object with its world placement as JSON at exit");
     app.add_option("--resources", o.resources, "use this resources folder")
         ->check(CLI::ExistingDirectory);
     app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(200, 8000));

@@ -18,6 +18,7 @@ struct AppOptions {
     std::filesystem::path script;
     std::filesystem::path dumpUi;
     std::filesystem::path dumpState;
+    std::filesystem::path dumpWorld;
     std::filesystem::path resources;
     int width = 540;
     int height = 960;

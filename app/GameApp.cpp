@@ -166,6 +166,7 @@ void GameApp::Finish() {
     }
     if (!options_.dumpUi.empty()) RunHooks::DumpUi(options_.dumpUi);
     if (!options_.dumpState.empty()) RunHooks::DumpState(options_.dumpState);
+    if (!options_.dumpWorld.empty()) RunHooks::DumpWorld(options_.dumpWorld);
     World::Reset();
     TweenSystem::Get().KillAll();
     engine.Reset();

@@ -10,6 +10,7 @@
 #include "audio/AudioSystem.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "core/WorldDump.h"
 #include "data/GameDataUtils.h"
 #include "data/StateDump.h"
 #include "ui/UiDump.h"
@@ -89,4 +90,10 @@ std::string ProgressLine() {
            ", collected " + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 1);
 }
 
+}  // namespace RunHooks
+
+namespace RunHooks {
+void DumpWorld(const std::filesystem::path& file) {
+    WriteJson(file, platform::DumpWorld());
+}
 }  // namespace RunHooks

@@ -15,6 +15,7 @@ bool LoadScript(const std::filesystem::path& file);
 void BeforeFrame();
 void DumpUi(const std::filesystem::path& file);
 void DumpState(const std::filesystem::path& file);
+void DumpWorld(const std::filesystem::path& file);
 std::string ProgressLine();
 
 }  // namespace RunHooks

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/SceneManager.h"
+#include "framework/PoolManager.h"
 #include "resources/FieldReader.h"
 #include "services/SDKSupervisorDemo.h"
 #include "ui/Image.h"
@@ -69,7 +70,10 @@ void LoadingScene::SetLoadingPercentage(int p) {
             platform::Log::Info("loading: the platform services are not built yet");
             break;
         case 40:
-            platform::Log::Info("loading: the object pools are not built yet");
+            if (PoolManager::_ins)
+                PoolManager::_ins->InitPool();
+            else
+                platform::Log::Error("loading: there is no pool manager to fill");
             break;
         case 60:
             platform::Log::Info("loading: the tables and the saved progress are not built yet");

@@ -11,7 +11,7 @@
 #include "ui/RectTransform.h"
 
 void DivisionEffect::Deserialize(platform::FieldReader& f) {
-    f.Read("type", _type);
+    f.Read("kind", _type);
 }
 
 void DivisionEffect::Start() {

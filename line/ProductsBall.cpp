@@ -41,7 +41,7 @@ void OneOff(std::function<void()> fn, float delay) {
 }  // namespace
 
 void ProductsBall::Deserialize(platform::FieldReader& f) {
-    f.ReadEnum("type", _productsBallType,
+    f.ReadEnum("size", _productsBallType,
                {{"Bingger", ProductsBallType::Bingger},
                 {"Normal", ProductsBallType::Normal},
                 {"Smaller", ProductsBallType::Smaller}});

@@ -152,8 +152,8 @@ std::shared_ptr<Asset> Resources::LoadTyped(std::type_index type, std::string_vi
         return nullptr;
     }
     auto asset = loader->second(path);
-    // Failures are not cached, so a resource that appears later (a generated file) loads.
-    if (asset) s.cache[key] = asset;
+    // A failure is remembered too, so a missing resource is reported once, not at every use.
+    s.cache[key] = asset;
     return asset;
 }
 

@@ -1,0 +1,351 @@
+#!/usr/bin/env python3
+"""Writes the factory's scene and the templates of the line (vehicles, pieces, teeth, effects).
+
+The factory is a tall shaft: fifteen spawn points up the walls, each over a steel ramp that
+slopes towards the other side, so vehicles zig-zag down from ramp to ramp into the press
+(around y 4.6); the pieces fall through a funnel into the crusher (around y 1), and the scrap
+falls out at the bottom (paid at -2.74, lost below -5). The spawn heights match the heights
+the view scrolls to when a kind is bought.
+
+Run from the repository root:  python3 tools/scenes/make_factory.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "resources")
+
+CAR_ATLAS = "TexturesOnLoad/WorldCarTexGroup"
+MACHINE = "TexturesOnLoad/FactoryTexGroup"
+EFFECT = "TexturesOnLoad/EffectTexGroup"
+
+LAYER_CRUSH = 14   # whole vehicles and the press plates: the contact test of the press
+LAYER_PIECE = 15
+LAYER_LINE = 16
+LAYER_TOOTH = 17
+LAYER_SPECIAL = 18
+
+# The camera heights the view scrolls to for kinds 0..11 (content heights 12290, 11950, ...),
+# and three more above; a kind's spawn point sits at its height.
+SCROLL = [12290, 11950, 11350, 10731, 10080, 9366, 8611, 7741, 6810, 5689, 4324, 2200]
+
+
+def camera_height(content):
+    a = content / 13876.0
+    return 1.75 + 62.75 * (1 - a * a)
+
+
+SPAWN_Y = [round(camera_height(c) + 0.4, 2) for c in SCROLL] + [64.6, 66.2, 67.8]
+WALL_X = 3.25
+
+
+def sprite(path, layer, order=0, color=None, size=None, name="Sprite", pos=None, scale=None,
+           rotation=None, extra=None, active=True):
+    comp = {"type": "SpriteRenderer", "sprite": path, "sortingLayer": layer, "sortingOrder": order}
+    if color:
+        comp["color"] = color
+    if size:
+        comp["size"] = size
+    node = {"name": name, "components": [comp]}
+    tr = {}
+    if pos is not None:
+        tr["position"] = pos
+    if scale is not None:
+        tr["scale"] = scale
+    if rotation is not None:
+        tr["rotation"] = rotation
+    if tr:
+        node["transform"] = tr
+    if extra:
+        node["components"] += extra
+    if not active:
+        node["active"] = False
+    return node
+
+
+def edge(name, a, b, layer=LAYER_LINE, friction=0.25):
+    return {"name": name, "layer": layer,
+            "components": [{"type": "EdgeCollider2D", "points": [a, b], "friction": friction}]}
+
+
+def ramp(name, y, towards_right):
+    """A ramp under a spawn point: high at the spawn's wall, low past the middle."""
+    hi_x, lo_x = (-WALL_X, 0.95) if towards_right else (WALL_X, -0.95)
+    hi = [hi_x, y - 0.45]
+    lo = [lo_x, y - 1.35]
+    cx, cy = (hi[0] + lo[0]) / 2, (hi[1] + lo[1]) / 2
+    length = math.hypot(lo[0] - hi[0], lo[1] - hi[1])
+    angle = math.degrees(math.atan2(lo[1] - hi[1], lo[0] - hi[0]))
+    if angle > 90:
+        angle -= 180
+    if angle < -90:
+        angle += 180
+    art = sprite(MACHINE + ":Ramp", "Machine", 2, size=[length, 0.4], name="Art",
+                 pos=[cx, cy - 0.12], rotation=angle)
+    return {"name": name, "children": [edge("Edge", hi, lo), art]}
+
+
+def spawn_points():
+    points, ramps, hatches = [], [], []
+    for k, y in enumerate(SPAWN_Y):
+        left = k % 2 == 0
+        x = -2.3 if left else 2.3
+        points.append({"name": "OutPut%d" % k, "transform": {"position": [x, y, 0]}})
+        ramps.append(ramp("Ramp%d" % k, y, left))
+        hatches.append(sprite(MACHINE + ":Hatch", "Machine", 3, name="Hatch%d" % k,
+                              pos=[x + (-0.55 if left else 0.55), y + 0.55, 0],
+                              scale=[1 if left else -1, 1, 1]))
+    # Two more ramps below the lowest spawn slow the fall before the press.
+    ramps.append(ramp("Baffle0", 12.4, False))
+    ramps.append(ramp("Baffle1", 9.4, True))
+    return points, ramps, hatches
+
+
+def press():
+    def plate(name, glow_color):
+        return {
+            "name": name,
+            "layer": LAYER_CRUSH,
+            "transform": {"position": [4.6, 0, 0]},
+            "components": [
+                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                {"type": "BoxCollider2D", "size": [2.6, 1.1], "offset": [1.3, 0], "friction": 0.2},
+            ],
+            "children": [
+                {"name": "Sprite",
+                 "components": [{"type": "SpriteRenderer", "sprite": MACHINE + ":PressPlate",
+                                 "sortingLayer": "Machine", "sortingOrder": 5}],
+                 "children": [sprite(MACHINE + ":PressGlow", "Machine", 6, color=glow_color,
+                                     name="GlowSprite")]},
+                sprite(MACHINE + ":PressPiston", "Machine", 4, name="Piston",
+                       pos=[0.55, 1.45, 0]),
+            ] + ([{"name": "ClipPoint", "transform": {"position": [2.6, 0.5, 0]}}]
+                 if name == "ClipPlane" else []),
+        }
+    return {
+        "name": "MotionClip",
+        "transform": {"position": [0, 4.6, 0]},
+        "components": [{"type": "MotionClip",
+                        "curves": [[0, 0, 0, 0], [0.5, 0.5, 1.6, 1.6], [1, 1, 0, 0]]}],
+        "children": [plate("ClipPlane", "#FFFFFF00"), plate("ClipPlane (1)", "#FFFFFF00")],
+    }
+
+
+def saw_plate(name, is_right):
+    node = {
+        "name": name,
+        "transform": {"position": [-0.95 if is_right else 0.95, 0, 0],
+                      "rotation": [0, 0 if is_right else 180, 0]},
+        "components": [{"type": "SawPlate", "isRight": is_right, "radio": 0.9,
+                        "tooth": "Prefabs/SawPlate/Tooth"}],
+        "children": [
+            sprite(MACHINE + ":SawBack", "Machine", 1, name="BlackPlace"),
+            sprite(MACHINE + ":SawTrack", "Machine", 2, name="ludai"),
+        ],
+    }
+    return node
+
+
+def crusher():
+    return {
+        "name": "DPlateing",
+        "transform": {"position": [0, 1.0, 0]},
+        "components": [{"type": "DPlateing", "Radio": 0.9, "Speed": 0.04, "teethNum": 6,
+                        "teethSize": 0.2, "divisionPoint": 0.5}],
+        "children": [saw_plate("SawPlateL", True), saw_plate("SawPlateR", False)],
+    }
+
+
+def warning_lines():
+    def line(name, y, check_y, sprite_name):
+        fade = {"type": "LumTweenSpriteAlpha", "StartAlpha": 0, "EndAlpha": 1, "durtion": 0.25,
+                "IsStartRun": False}
+        return {
+            "name": name,
+            "transform": {"position": [0, y, 0]},
+            "children": [
+                {"name": "CheckPoint", "transform": {"position": [0, check_y - y, 0]}},
+                sprite(MACHINE + ":WarningLine", "Effect", 20, color="#FFFFFF00",
+                       size=[6.2, 0.24], name=sprite_name, extra=[fade]),
+            ],
+        }
+    return {"name": "WarningLines", "components": [{"type": "WarningLines"}],
+            "children": [line("LineUp", 6.7, 6.1, "SpriteUp"),
+                         line("LineDown", 2.9, 2.45, "SpriteDown")]}
+
+
+def funnels():
+    return {
+        "name": "Funnels",
+        "children": [
+            # Into the press: the vehicles come out in the middle.
+            edge("PressL", [-WALL_X, 7.6], [-1.55, 6.0]),
+            edge("PressR", [WALL_X, 7.6], [1.55, 6.0]),
+            sprite(MACHINE + ":Ramp", "Machine", 2, name="PressArtL", size=[2.45, 0.36],
+                   pos=[-2.4, 6.7, 0], rotation=-42),
+            sprite(MACHINE + ":Ramp", "Machine", 2, name="PressArtR", size=[2.45, 0.36],
+                   pos=[2.4, 6.7, 0], rotation=42),
+            # Into the crusher: pieces pass one or two at a time, and pile up when it is slow.
+            edge("CrushL", [-WALL_X, 3.55], [-0.55, 2.15]),
+            edge("CrushR", [WALL_X, 3.55], [0.55, 2.15]),
+            sprite(MACHINE + ":Ramp", "Machine", 2, name="CrushArtL", size=[3.1, 0.34],
+                   pos=[-1.9, 2.8, 0], rotation=-27),
+            sprite(MACHINE + ":Ramp", "Machine", 2, name="CrushArtR", size=[3.1, 0.34],
+                   pos=[1.9, 2.8, 0], rotation=27),
+        ],
+    }
+
+
+def walls():
+    top, bottom = 70.0, -5.5
+    nodes = [edge("WallL", [-WALL_X, bottom], [-WALL_X, top]),
+             edge("WallR", [WALL_X, bottom], [WALL_X, top])]
+    y = bottom
+    i = 0
+    while y < top:
+        nodes.append(sprite(MACHINE + ":Wall", "Machine", 8, name="WallArtL%d" % i,
+                            pos=[-WALL_X - 0.12, y + 1.28, 0]))
+        nodes.append(sprite(MACHINE + ":Wall", "Machine", 8, name="WallArtR%d" % i,
+                            pos=[WALL_X + 0.12, y + 1.28, 0], scale=[-1, 1, 1]))
+        y += 2.56
+        i += 1
+    return {"name": "Walls", "children": nodes}
+
+
+def background():
+    tiles = []
+    for k in range(8):
+        tiles.append(sprite("Textures/Factory/FactoryBack%d" % k, "Background", 0,
+                            name="Back%d" % k, pos=[0, -5 + 10.24 * k + 5.12, 0]))
+    return {"name": "Background", "children": tiles}
+
+
+def factory_scene():
+    points, ramps, hatches = spawn_points()
+    map_root = {
+        "name": "MapRoot",
+        "components": [{"type": "MapRoot"}],
+        "children": [
+            press(),
+            crusher(),
+            warning_lines(),
+            {"name": "ProjectOutPosList", "components": [{"type": "ProjectOutPosList"}],
+             "children": points},
+            {"name": "Ramps", "components": [{"type": "TrackController"}], "children": ramps},
+            {"name": "Hatches", "children": hatches},
+            funnels(),
+            walls(),
+            {"name": "GarbageCollect", "layer": LAYER_LINE,
+             "transform": {"position": [0, -4.2, 0]},
+             "components": [{"type": "BallsCollector"},
+                            {"type": "BoxCollider2D", "size": [6.4, 0.6], "isTrigger": True}],
+             "children": [sprite(MACHINE + ":Collector", "Machine", 3, name="Bin",
+                                 pos=[0, 1.05, 0])]},
+            {"name": "WorldBallList", "children": [{
+                "name": "BigProjectSpecific", "layer": LAYER_SPECIAL,
+                "transform": {"position": [-30, 30, 0]},
+                "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                               {"type": "CircleCollider2D", "radius": 0.42},
+                               {"type": "ProjectSpecific"}],
+                "children": [sprite(MACHINE + ":Special", "Vehicle", 20, name="Sprite")]}]},
+            {"name": "shouzhi", "active": False, "components": [{"type": "Animation"}]},
+        ],
+    }
+    camera = {
+        "name": "Main Camera", "tag": "MainCamera",
+        "transform": {"position": [0.23, 1.75, -10]},
+        "components": [{"type": "Camera", "orthographicSize": 5.2, "backgroundColor": "#2E2840"},
+                       {"type": "ShakeCamera"}],
+    }
+    controller = {
+        "name": "GameController",
+        "components": [{"type": "AtlasTextureManage"}, {"type": "MSoundManager"},
+                       {"type": "GameController", "mapRoot": "MapRoot"}],
+    }
+    return {"name": "Game", "objects": [camera, background(), map_root, controller]}
+
+
+def vehicle_templates():
+    big = {
+        "name": "BigProject", "layer": LAYER_CRUSH,
+        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0.5},
+                       {"type": "ProductsBall", "size": "Bingger", "radio": 0.28}],
+        "children": [
+            {"name": "Collider", "layer": LAYER_CRUSH,
+             "components": [{"type": "BoxCollider2D", "size": [1.12, 0.5], "friction": 0.35,
+                             "edgeRadius": 0.04}]},
+            {"name": "Sprite", "components": [{"type": "SpriteRenderer", "sortingLayer": "Vehicle",
+                                               "sortingOrder": 0}]},
+        ],
+    }
+    normal = {
+        "name": "NormalProject", "layer": LAYER_PIECE,
+        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0.5},
+                       {"type": "NorProductsBall", "size": "Normal"}],
+        "children": [
+            {"name": "Collider", "layer": LAYER_PIECE,
+             "components": [{"type": "CircleCollider2D", "radius": 0.3, "friction": 0.3}]},
+            {"name": "Sprite", "components": [{"type": "SpriteRenderer", "sortingLayer": "Vehicle",
+                                               "sortingOrder": 1}]},
+            sprite(MACHINE + ":Buff04", "Vehicle", 2, name="Buff04", active=False),
+        ],
+    }
+    small = {
+        "name": "SmallProject", "layer": LAYER_PIECE,
+        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0.5},
+                       {"type": "ProductsBall", "size": "Smaller"}],
+        "children": [
+            {"name": "Collider", "layer": LAYER_PIECE,
+             "components": [{"type": "CircleCollider2D", "radius": 0.13, "friction": 0.3}]},
+            {"name": "Sprite", "components": [{"type": "SpriteRenderer", "sortingLayer": "Vehicle",
+                                               "sortingOrder": 2}]},
+            sprite(MACHINE + ":Buff04", "Vehicle", 3, name="Buff04", scale=[0.55, 0.55, 1],
+                   active=False),
+        ],
+    }
+    tooth = {
+        "name": "Tooth", "layer": LAYER_TOOTH,
+        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                       {"type": "PolygonCollider2D", "points": [[-0.45, 0], [0.45, 0], [0, 0.9]]},
+                       {"type": "TrianglesObj"},
+                       {"type": "SpriteRenderer", "sprite": MACHINE + ":SawTooth",
+                        "sortingLayer": "Machine", "sortingOrder": 3}],
+        "children": [sprite(MACHINE + ":SawToothGlow", "Machine", 4, color="#FFFFFF00",
+                            name="GlowSprite")],
+    }
+    boom = {
+        "name": "Boom",
+        "components": [{"type": "DivisionEffect", "kind": 0}],
+        "children": [{"name": "Particles", "components": [{
+            "type": "ParticleSystem", "sprite": EFFECT + ":Spark", "burstCount": 16,
+            "duration": 0.4, "startLifetime": [0.35, 0.8], "startSpeed": [2.5, 6],
+            "startSize": [0.12, 0.3], "gravityModifier": 0.6, "endAlpha": 0, "endSize": 0.4,
+            "sortingLayer": "Effect", "sortingOrder": 5, "maxParticles": 40}]}],
+    }
+    money = {
+        "name": "BoomAnimation",
+        "rect": {"size": [120, 66]},
+        "components": [{"type": "Image", "sprite": EFFECT + ":MoneyNote", "raycastTarget": False},
+                       {"type": "DivisionEffect", "kind": 1}],
+    }
+    return {"SawPlate/BigProject": big, "SawPlate/NormalProject": normal,
+            "SawPlate/SmallProject": small, "SawPlate/Tooth": tooth,
+            "Effect/Boom/Boom": boom, "Effect/Boom/BoomAnimation": money}
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    write("Scenes/Game.json", factory_scene())
+    for name, data in vehicle_templates().items():
+        write("Prefabs/%s.json" % name, data)
+
+
+if __name__ == "__main__":
+    main()
