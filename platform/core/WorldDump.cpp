@@ -17,14 +17,16 @@ void Node(GameObject* go, nlohmann::json& out) {
                    {"rotation", t->eulerAngles().z},
                    {"scale", {s.x, s.y}},
                    {"layer", go->layer()}});
-    for (std::size_t i = 0; i < go->childCount(); ++i) Node(go->child(i), out);
+    for (std::size_t i = 0; i < go->childCount(); ++i)
+        Node(go->child(i), out);
 }
 }  // namespace
 
 nlohmann::json DumpWorld() {
     nlohmann::json out = nlohmann::json::array();
     for (Scene* s : World::Get().loadedScenes())
-        for (GameObject* r : s->GetRootGameObjects()) Node(r, out);
+        for (GameObject* r : s->GetRootGameObjects())
+            Node(r, out);
     return out;
 }
 

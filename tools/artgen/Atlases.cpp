@@ -4,8 +4,9 @@ namespace artgen {
 
 const std::vector<AtlasDefinition>& AllAtlases() {
     static const std::vector<AtlasDefinition> kAtlases{
-        {"UITextureGroups", &AddUITextureGroups},
-        {"BallImageGroup", &AddBallImageGroup},
+        {"UITextureGroups", &AddUITextureGroups},   {"BallImageGroup", &AddBallImageGroup},
+        {"WorldCarTexGroup", &AddWorldCarTexGroup}, {"FactoryTexGroup", &AddFactoryTexGroup},
+        {"EffectTexGroup", &AddEffectTexGroup},
     };
     return kAtlases;
 }

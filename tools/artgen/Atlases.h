@@ -15,6 +15,16 @@ void AddUITextureGroups(AtlasBuilder& atlas);
 // Vehicle-line sprites ("TexturesOnLoad/BallImageGroup").
 void AddBallImageGroup(AtlasBuilder& atlas);
 
+// The vehicle kinds: whole, thirds, scrap pieces, and the locked-kind picture
+// ("TexturesOnLoad/WorldCarTexGroup").
+void AddWorldCarTexGroup(AtlasBuilder& atlas);
+
+// Press, crusher and the pieces of the line ("TexturesOnLoad/FactoryTexGroup").
+void AddFactoryTexGroup(AtlasBuilder& atlas);
+
+// Particles and flying rewards ("TexturesOnLoad/EffectTexGroup").
+void AddEffectTexGroup(AtlasBuilder& atlas);
+
 struct AtlasDefinition {
     std::string name;  // folder under resources/TexturesOnLoad/
     void (*addSprites)(AtlasBuilder&);

@@ -29,6 +29,14 @@ cairo_pattern_t* VerticalGradient(double y0, double y1, std::initializer_list<St
     return p;
 }
 
+cairo_pattern_t* HorizontalGradient(double x0, double x1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+    for (const Stop& s : stops)
+        cairo_pattern_add_color_stop_rgba(p, s.offset, s.colour.r, s.colour.g, s.colour.b,
+                                          s.colour.a);
+    return p;
+}
+
 cairo_pattern_t* RadialGradient(double cx, double cy, double r0, double r1,
                                 std::initializer_list<Stop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);

@@ -25,6 +25,8 @@ struct Stop {
     Colour colour;
 };
 cairo_pattern_t* VerticalGradient(double y0, double y1, std::initializer_list<Stop> stops);
+// The same from left (x0) to right (x1).
+cairo_pattern_t* HorizontalGradient(double x0, double x1, std::initializer_list<Stop> stops);
 cairo_pattern_t* RadialGradient(double cx, double cy, double r0, double r1,
                                 std::initializer_list<Stop> stops);
 

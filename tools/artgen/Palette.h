@@ -51,6 +51,34 @@ inline constexpr Ramp kGem{Colour::Hex(0xC4F6FF), Colour::Hex(0x3CCBF6), Colour:
 inline constexpr Ramp kSteel{Colour::Hex(0xC9D3DE), Colour::Hex(0x8C9BAD), Colour::Hex(0x5D6B7E),
                              Colour::Hex(0x323C4C)};
 
+// Vehicle paints, one per kind where the interface ramps above do not already fit, so that
+// neighbouring kinds differ in hue as well as in shape.
+inline constexpr Ramp kTeal{Colour::Hex(0xA8F5E6), Colour::Hex(0x35CDB8), Colour::Hex(0x1E8F86),
+                            Colour::Hex(0x11514E)};
+inline constexpr Ramp kPink{Colour::Hex(0xFFC2DF), Colour::Hex(0xFF73AE), Colour::Hex(0xD6407F),
+                            Colour::Hex(0x7F1F49)};
+inline constexpr Ramp kTaxi{Colour::Hex(0xFFF08A), Colour::Hex(0xFFD21F), Colour::Hex(0xE0A000),
+                            Colour::Hex(0x7A5200)};
+inline constexpr Ramp kSand{Colour::Hex(0xF3DDB0), Colour::Hex(0xD2AE72), Colour::Hex(0x9C7943),
+                            Colour::Hex(0x574021)};
+inline constexpr Ramp kLimo{Colour::Hex(0x6F6890), Colour::Hex(0x3F3A58), Colour::Hex(0x29253C),
+                            Colour::Hex(0x141220)};
+inline constexpr Ramp kPaintWhite{Colour::Hex(0xFFFFFF), Colour::Hex(0xEEF2F6),
+                                  Colour::Hex(0xC3CCD8), Colour::Hex(0x4D5668)};
+inline constexpr Ramp kViolet{Colour::Hex(0xD2B8FF), Colour::Hex(0x9A6BF0), Colour::Hex(0x6A40C2),
+                              Colour::Hex(0x38206E)};
+inline constexpr Ramp kForest{Colour::Hex(0x8EE27A), Colour::Hex(0x3FA447), Colour::Hex(0x26712F),
+                              Colour::Hex(0x143F1B)};
+inline constexpr Ramp kOlive{Colour::Hex(0xC4CD7E), Colour::Hex(0x8C974A), Colour::Hex(0x626B2E),
+                             Colour::Hex(0x343A16)};
+inline constexpr Ramp kTyre{Colour::Hex(0x6A6478), Colour::Hex(0x3D384B), Colour::Hex(0x29253A),
+                            Colour::Hex(0x1A1726)};
+inline constexpr Colour kGlassLight = Colour::Hex(0xE4FAFF);
+inline constexpr Colour kGlass = Colour::Hex(0x8ED3EE);
+inline constexpr Colour kGlassDeep = Colour::Hex(0x4F97C7);
+inline constexpr Colour kHeadlight = Colour::Hex(0xFFF4B0);
+inline constexpr Colour kTailLight = Colour::Hex(0xFF5B4D);
+
 // Industrial accents.
 inline constexpr Colour kHazardYellow = Colour::Hex(0xFFD23F);
 inline constexpr Colour kHazardDark = Colour::Hex(0x2F2A3A);

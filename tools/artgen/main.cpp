@@ -1,13 +1,17 @@
-// artgen: draws the game's sprite atlases and loading-screen pictures into a resource tree.
+// artgen: draws the game's sprite atlases, loading-screen pictures and factory backgrounds
+// into a resource tree.
 //   artgen resources [--preview preview.png] [--grey-preview grey.png]
-// writes resources/TexturesOnLoad/<Atlas>/{sheetN.png,atlas.json} for every atlas and
-// resources/Textures/Loading/*.png.
+//                    [--line-preview line.png]
+// writes resources/TexturesOnLoad/<Atlas>/{sheetN.png,atlas.json} for every atlas,
+// resources/Textures/Loading/*.png and resources/Textures/Factory/FactoryBack<k>.png.
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "Atlases.h"
+#include "FactoryBackground.h"
 #include "FontCheck.h"
+#include "LinePreview.h"
 #include "LoadingScreen.h"
 #include "Paint.h"
 #include "Previews.h"
@@ -17,7 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WritePreviews(const fs::path& resources, const fs::path& preview, const fs::path& grey) {
+void WritePreviews(const fs::path& resources, const fs::path& preview, const fs::path& grey,
+                   const fs::path& line) {
     const fs::path loading = resources / "Textures" / "Loading";
     if (!preview.empty()) {
         std::vector<artgen::PreviewItem> items;
@@ -30,6 +35,9 @@ void WritePreviews(const fs::path& resources, const fs::path& preview, const fs:
         }
         for (const artgen::SingleImage& image : artgen::LoadingImages())
             items.push_back({image.name, artgen::LoadPng(loading / (image.name + ".png"))});
+        const fs::path factory = resources / "Textures" / "Factory";
+        for (const artgen::SingleImage& image : artgen::FactoryImages())
+            items.push_back({image.name, artgen::LoadPng(factory / (image.name + ".png"))});
         artgen::WritePng(artgen::ContactSheet(items).get(), preview);
         spdlog::info("wrote {}", preview.string());
     }
@@ -39,17 +47,24 @@ void WritePreviews(const fs::path& resources, const fs::path& preview, const fs:
         artgen::WritePng(artgen::GreyComparison(sheet.get()).get(), grey);
         spdlog::info("wrote {}", grey.string());
     }
+    if (!line.empty()) {
+        artgen::WritePng(artgen::ComposeLinePreview(resources).get(), line);
+        spdlog::info("wrote {}", line.string());
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Draws Scrapline's sprite atlases and loading-screen art"};
-    fs::path resources, preview, grey;
+    fs::path resources, preview, grey, line;
     app.add_option("resources", resources, "the resource folder to write into")->required();
     app.add_option("--preview", preview, "also write a contact sheet of everything to this PNG");
     app.add_option("--grey-preview", grey,
                    "also write the interface sheet beside its grey-out to this PNG");
+    app.add_option("--line-preview", line,
+                   "also write the vehicles, their pieces, the machines and the factory "
+                   "backgrounds put together to this PNG");
     CLI11_PARSE(app, argc, argv);
 
     const std::string font = artgen::MatchedFontFamily(artgen::kFontFamily);
@@ -71,7 +86,11 @@ int main(int argc, char** argv) {
         for (const artgen::SingleImage& image : artgen::LoadingImages())
             artgen::WriteSingleImage(image, loading);
         spdlog::info("{}: {} images", loading.string(), artgen::LoadingImages().size());
-        WritePreviews(resources, preview, grey);
+        const fs::path factory = resources / "Textures" / "Factory";
+        for (const artgen::SingleImage& image : artgen::FactoryImages())
+            artgen::WriteSingleImage(image, factory);
+        spdlog::info("{}: {} images", factory.string(), artgen::FactoryImages().size());
+        WritePreviews(resources, preview, grey, line);
     } catch (const std::exception& e) {
         spdlog::error("artgen: {}", e.what());
         artgen::ReleaseFontCaches();

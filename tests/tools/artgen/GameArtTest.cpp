@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <set>
 
+#include "ArtPixels.h"
 #include "Atlases.h"
 #include "LoadingScreen.h"
 #include "Surface.h"
@@ -13,16 +14,13 @@
 namespace artgen {
 namespace {
 
-Surface Render(const DrawFunction& draw, int w, int h) {
-    Surface s = MakeSurface(w, h);
-    Context cr = MakeContext(s.get());
-    draw(cr.get(), w, h);
-    cairo_surface_flush(s.get());
-    return s;
-}
+using testing::BuildAtlas;
+using testing::Render;
 
 // Largest alpha on the outermost ring of pixels: above a trace, the drawing was cut off.
-int EdgeAlpha(cairo_surface_t* s) {
+// Strips that tile upwards run through their top and bottom rows by design; for them only
+// the sides count.
+int EdgeAlpha(cairo_surface_t* s, bool tilesVertically = false) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
@@ -30,26 +28,16 @@ int EdgeAlpha(cairo_surface_t* s) {
         return static_cast<int>(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24);
     };
     int most = 0;
-    for (int x = 0; x < w; ++x)
-        most = std::max({most, alpha(x, 0), alpha(x, h - 1)});
+    if (!tilesVertically)
+        for (int x = 0; x < w; ++x)
+            most = std::max({most, alpha(x, 0), alpha(x, h - 1)});
     for (int y = 0; y < h; ++y)
         most = std::max({most, alpha(0, y), alpha(w - 1, y)});
     return most;
 }
 
-AtlasBuilder Build(const std::string& name) {
-    for (const AtlasDefinition& d : AllAtlases()) {
-        if (d.name != name) continue;
-        AtlasBuilder atlas;
-        d.addSprites(atlas);
-        return atlas;
-    }
-    ADD_FAILURE() << "no atlas " << name;
-    return AtlasBuilder{};
-}
-
 TEST(GameArtTest, InterfaceAtlasHasEverySpriteTheScreensUse) {
-    const AtlasBuilder atlas = Build("UITextureGroups");
+    const AtlasBuilder atlas = BuildAtlas("UITextureGroups");
     std::set<std::string> names;
     for (const SpriteSource& s : atlas.Sprites())
         names.insert(s.name);
@@ -66,7 +54,7 @@ TEST(GameArtTest, InterfaceAtlasHasEverySpriteTheScreensUse) {
 }
 
 TEST(GameArtTest, VehicleAtlasStartsWithTheSharedBasics) {
-    const AtlasBuilder atlas = Build("BallImageGroup");
+    const AtlasBuilder atlas = BuildAtlas("BallImageGroup");
     std::set<std::string> names;
     for (const SpriteSource& s : atlas.Sprites())
         names.insert(s.name);
@@ -81,7 +69,8 @@ TEST(GameArtTest, NoSpriteIsCutOffAtItsEdge) {
         for (const SpriteSource& s : atlas.Sprites()) {
             if (s.name == "white") continue;  // a full-bleed tile by design
             Surface image = Render(s.draw, s.width, s.height);
-            EXPECT_LE(EdgeAlpha(image.get()), 2) << d.name << "/" << s.name;
+            const bool tiles = s.name == "Wall" || s.name == "PressPiston";
+            EXPECT_LE(EdgeAlpha(image.get(), tiles), 2) << d.name << "/" << s.name;
         }
     }
     for (const SingleImage& image : LoadingImages()) {
