@@ -106,7 +106,8 @@ def press():
         return {
             "name": name,
             "layer": LAYER_CRUSH,
-            "transform": {"position": [4.6, 0, 0]},
+            # The right plate is the left one mirrored, so both faces point inwards.
+            "transform": {"position": [4.6, 0, 0], "scale": [1 if name == "ClipPlane" else -1, 1, 1]},
             "components": [
                 {"type": "Rigidbody2D", "bodyType": "Kinematic"},
                 {"type": "BoxCollider2D", "size": [2.6, 1.1], "offset": [1.3, 0], "friction": 0.2},
@@ -131,6 +132,9 @@ def press():
     }
 
 
+SAW_ART = 0.9 / 0.94
+
+
 def saw_plate(name, is_right):
     node = {
         "name": name,
@@ -138,9 +142,16 @@ def saw_plate(name, is_right):
                       "rotation": [0, 0 if is_right else 180, 0]},
         "components": [{"type": "SawPlate", "isRight": is_right, "radio": 0.9,
                         "tooth": "Prefabs/SawPlate/Tooth"}],
+        # The crusher scales "BlackPlace" by 1.1 and "ludai" by 1.5 per 0.9 of radius; the art
+        # wants Radio / 0.94 for its chain to run under the teeth, so each drawing sits on a child
+        # that takes out the difference.
         "children": [
-            sprite(MACHINE + ":SawBack", "Machine", 1, name="BlackPlace"),
-            sprite(MACHINE + ":SawTrack", "Machine", 2, name="ludai"),
+            {"name": "BlackPlace",
+             "children": [sprite(MACHINE + ":SawBack", "Machine", 1, name="Art",
+                                 scale=[SAW_ART / 1.1] * 3)]},
+            {"name": "ludai",
+             "children": [sprite(MACHINE + ":SawTrack", "Machine", 2, name="Art",
+                                 scale=[SAW_ART / 1.5] * 3)]},
         ],
     }
     return node
