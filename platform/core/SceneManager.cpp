@@ -70,6 +70,9 @@ bool SceneManager::Activate(AsyncOperation& op) {
     op.progress_ = 1.0f;
     op.done_ = true;
     op.failed_ = !ok;
+    if (ok)
+        Log::Info("scene " + fresh->name() + " (build index " + std::to_string(op.buildIndex_) +
+                  ") started");
     op.job_.reset();
     return ok;
 }
