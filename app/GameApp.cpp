@@ -26,6 +26,7 @@
 #include "store/Prefs.h"
 #include "store/SettingsStore.h"
 #include "ui/EventSystem.h"
+#include "ui/InputScript.h"
 
 using namespace platform;
 
@@ -92,6 +93,10 @@ bool GameApp::Boot() {
     picker_ = std::make_unique<MousePicker>();
     Engine& engine = Engine::Get();
     if (window_) engine.AddSystem(window_.get());
+    if (!options_.script.empty()) {
+        if (!LoadScript()) return false;
+        engine.AddSystem(script_.get());
+    }
     engine.AddSystem(events_.get());
     engine.AddSystem(picker_.get());
     engine.AddSystem(physics_.get());
@@ -100,14 +105,42 @@ bool GameApp::Boot() {
     engine.AddSystem(render_.get());
     engine.set_renderThisFrame(!options_.headless);
 
-    if (!options_.script.empty() && !RunHooks::LoadScript(options_.script)) return false;
-
     SceneManager::SetBuildScenes(GameScenes());
     if (!SceneManager::LoadScene(0)) {
         Log::Error("the loading scene cannot be opened");
         return false;
     }
     return true;
+}
+
+bool GameApp::LoadScript() {
+    script_ = std::make_unique<InputScript>();
+    auto toFile = [](const std::vector<std::string>& args, auto write) -> std::string {
+        return write(std::filesystem::path(args[0])) ? "" : "could not write " + args[0];
+    };
+    script_->AddCommand("screenshot", 1, [this, toFile](const auto& args) {
+        return toFile(args, [this](const std::filesystem::path& f) {
+            render_->Render();
+            return render_->SaveScreenshot(f);
+        });
+    });
+    script_->AddCommand("dumpui", 1, [toFile](const auto& args) {
+        return toFile(args, [](const std::filesystem::path& f) { return RunHooks::DumpUi(f); });
+    });
+    script_->AddCommand("dumpstate", 1, [toFile](const auto& args) {
+        return toFile(args, [](const std::filesystem::path& f) { return RunHooks::DumpState(f); });
+    });
+    script_->AddCommand("dumpworld", 1, [toFile](const auto& args) {
+        return toFile(args, [](const std::filesystem::path& f) { return RunHooks::DumpWorld(f); });
+    });
+    script_->AddCommand("quit", 0, [](const auto&) {
+        Engine::Get().Quit();
+        return std::string();
+    });
+    std::string error;
+    if (script_->Load(options_.script, &error)) return true;
+    Log::Error(error);
+    return false;
 }
 
 bool GameApp::ShouldStop() const {
@@ -140,7 +173,6 @@ void GameApp::Loop() {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        RunHooks::BeforeFrame();
         engine.Frame(dt);
         PrintProgress(false);
         if (!options_.fast) {
@@ -164,14 +196,16 @@ void GameApp::Finish() {
         render_->Render();
         if (!render_->SaveScreenshot(options_.screenshot)) failed_ = true;
     }
-    if (!options_.dumpUi.empty()) RunHooks::DumpUi(options_.dumpUi);
-    if (!options_.dumpState.empty()) RunHooks::DumpState(options_.dumpState);
-    if (!options_.dumpWorld.empty()) RunHooks::DumpWorld(options_.dumpWorld);
+    if (!options_.dumpUi.empty() && !RunHooks::DumpUi(options_.dumpUi)) failed_ = true;
+    if (!options_.dumpState.empty() && !RunHooks::DumpState(options_.dumpState)) failed_ = true;
+    if (!options_.dumpWorld.empty() && !RunHooks::DumpWorld(options_.dumpWorld)) failed_ = true;
+    if (script_ && script_->failed()) failed_ = true;
     World::Reset();
     TweenSystem::Get().KillAll();
     engine.Reset();
     RunHooks::CloseAudio();
     window_.reset();
+    script_.reset();
     picker_.reset();
     physics_.reset();
     events_.reset();

@@ -10,6 +10,7 @@
 namespace platform {
 class AudioSystem;
 class EventSystem;
+class InputScript;
 class MousePicker;
 class PhysicsWorld;
 class RenderSystem;
@@ -26,6 +27,8 @@ class GameApp {
     bool Boot();
     void Loop();
     void Finish();
+    // The scripted input, with the program's own commands (screenshots, dumps, quit).
+    bool LoadScript();
     bool ShouldStop() const;
     void PrintProgress(bool force);
 
@@ -35,6 +38,7 @@ class GameApp {
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::EventSystem> events_;
     std::unique_ptr<platform::PhysicsWorld> physics_;
+    std::unique_ptr<platform::InputScript> script_;
     std::unique_ptr<platform::MousePicker> picker_;
     double nextProgressAt_ = 10;
     bool failed_ = false;

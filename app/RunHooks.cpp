@@ -70,19 +70,12 @@ void AddSystems() {
     if (g_pump) platform::Engine::Get().AddSystem(g_pump.get());
 }
 
-bool LoadScript(const std::filesystem::path& file) {
-    platform::Log::Warning("scripted input is not built yet; ignoring " + file.string());
-    return true;
+bool DumpUi(const std::filesystem::path& file) {
+    return WriteJson(file, platform::DumpUiTree());
 }
 
-void BeforeFrame() {}
-
-void DumpUi(const std::filesystem::path& file) {
-    WriteJson(file, platform::DumpUiTree());
-}
-
-void DumpState(const std::filesystem::path& file) {
-    WriteJson(file, DumpGameState());
+bool DumpState(const std::filesystem::path& file) {
+    return WriteJson(file, DumpGameState());
 }
 
 std::string ProgressLine() {
@@ -93,7 +86,7 @@ std::string ProgressLine() {
 }  // namespace RunHooks
 
 namespace RunHooks {
-void DumpWorld(const std::filesystem::path& file) {
-    WriteJson(file, platform::DumpWorld());
+bool DumpWorld(const std::filesystem::path& file) {
+    return WriteJson(file, platform::DumpWorld());
 }
 }  // namespace RunHooks

@@ -1,4 +1,4 @@
-// The parts of a run that the command line switches on: sound, the scripted input, the dumps
+// The parts of a run that the command line switches on: sound, the dumps
 // written at exit and the progress line.
 #pragma once
 
@@ -11,11 +11,10 @@ void OpenAudio(bool withDevice);
 void CloseAudio();
 // Engine systems of the game's run (sound), added before rendering.
 void AddSystems();
-bool LoadScript(const std::filesystem::path& file);
-void BeforeFrame();
-void DumpUi(const std::filesystem::path& file);
-void DumpState(const std::filesystem::path& file);
-void DumpWorld(const std::filesystem::path& file);
+// The dumps; false when the file could not be written.
+bool DumpUi(const std::filesystem::path& file);
+bool DumpState(const std::filesystem::path& file);
+bool DumpWorld(const std::filesystem::path& file);
 std::string ProgressLine();
 
 }  // namespace RunHooks
