@@ -40,6 +40,20 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(200, 8000));
     app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(200, 8000));
+    std::string hostParams, networkTimeUrl;
+    double hostVideoDelay = 0, hostVideoLength = 0;
+    auto* hostParamsOpt = app.add_option("--host-params", hostParams,
+                                         "remote parameters the host hands over (JSON text)");
+    app.add_option("--host-video", o.hostVideo, "when a rewarded video is ready")
+        ->check(CLI::IsMember({"always", "never", "delay"}));
+    auto* hostDelayOpt =
+        app.add_option("--host-video-delay", hostVideoDelay, "seconds until a video is ready")
+            ->check(CLI::Range(0.0, 3600.0));
+    auto* hostLengthOpt =
+        app.add_option("--host-video-length", hostVideoLength, "seconds a stand-in video lasts")
+            ->check(CLI::Range(0.0, 3600.0));
+    auto* timeUrlOpt = app.add_option("--network-time-url", networkTimeUrl,
+                                      "web address whose date header gives the network time");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -48,6 +62,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     if (*secOpt) o.seconds = seconds;
     if (*frameOpt) o.frames = frames;
     if (*seedOpt) o.seed = seed;
+    if (*hostParamsOpt) o.hostParams = hostParams;
+    if (*hostDelayOpt) o.hostVideoDelay = hostVideoDelay;
+    if (*hostLengthOpt) o.hostVideoLength = hostVideoLength;
+    if (*timeUrlOpt) o.networkTimeUrl = networkTimeUrl;
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     if (o.fast && !o.headless) {
         std::cerr << "--fast only applies to headless runs; add --headless\n";

@@ -20,6 +20,12 @@ struct AppOptions {
     std::filesystem::path dumpState;
     std::filesystem::path dumpWorld;
     std::filesystem::path resources;
+    // The desktop host; unset keeps host.json's value.
+    std::optional<std::string> hostParams;
+    std::string hostVideo;  // "always", "never", "delay" or "" (unset)
+    std::optional<double> hostVideoDelay;
+    std::optional<double> hostVideoLength;
+    std::optional<std::string> networkTimeUrl;
     int width = 540;
     int height = 960;
 };

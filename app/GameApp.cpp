@@ -18,6 +18,12 @@
 #include "core/Time.h"
 #include "core/World.h"
 #include "factory/GameTypes.h"
+#include "framework/WebRequestMonitor.h"
+#include "host/Analytics.h"
+#include "host/DesktopHost.h"
+#include "host/HostSettings.h"
+#include "host/JsonLinesAnalyticsSink.h"
+#include "host/NativeHost.h"
 #include "physics/MousePicker.h"
 #include "physics/PhysicsWorld.h"
 #include "render/RenderSystem.h"
@@ -74,6 +80,21 @@ bool GameApp::Boot() {
         Log::Error("the saved game was damaged; its file was kept as " +
                    store.RecoveredFrom().string());
 
+    HostSettings hostSettings;
+    std::string hostError;
+    if (!LoadHostSettings(options_.dataDir / "host.json", hostSettings, hostError))
+        Log::Error(hostError);
+    if (options_.hostParams) hostSettings.params = *options_.hostParams;
+    if (auto video = ParseVideoAvailability(options_.hostVideo)) hostSettings.video = *video;
+    if (options_.hostVideoDelay) hostSettings.videoReadyDelay = *options_.hostVideoDelay;
+    if (options_.hostVideoLength) hostSettings.videoLength = *options_.hostVideoLength;
+    if (options_.networkTimeUrl) hostSettings.networkTimeUrl = *options_.networkTimeUrl;
+    host_ = std::make_shared<DesktopHost>(hostSettings);
+    NativeHost::Install(host_);
+    Analytics::SetSink(
+        std::make_shared<JsonLinesAnalyticsSink>(options_.dataDir / "analytics.jsonl"));
+    CommonWorkFlow::WebRequestMonitor::SetNetworkTimeAddress(hostSettings.networkTimeUrl);
+
     render_ = std::make_unique<RenderSystem>();
     if (!options_.headless) {
         window_ = std::make_unique<Window>();
@@ -98,6 +119,7 @@ bool GameApp::Boot() {
         engine.AddSystem(script_.get());
     }
     engine.AddSystem(events_.get());
+    engine.AddSystem(host_.get());
     engine.AddSystem(picker_.get());
     engine.AddSystem(physics_.get());
     engine.AddSystem(&TweenSystem::Get());
@@ -203,6 +225,9 @@ void GameApp::Finish() {
     World::Reset();
     TweenSystem::Get().KillAll();
     engine.Reset();
+    NativeHost::Install(nullptr);
+    host_.reset();
+    Analytics::SetSink(nullptr);
     RunHooks::CloseAudio();
     window_.reset();
     script_.reset();

@@ -9,6 +9,7 @@
 
 namespace platform {
 class AudioSystem;
+class DesktopHost;
 class EventSystem;
 class InputScript;
 class MousePicker;
@@ -37,6 +38,7 @@ class GameApp {
     std::unique_ptr<platform::RenderSystem> render_;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::EventSystem> events_;
+    std::shared_ptr<platform::DesktopHost> host_;
     std::unique_ptr<platform::PhysicsWorld> physics_;
     std::unique_ptr<platform::InputScript> script_;
     std::unique_ptr<platform::MousePicker> picker_;

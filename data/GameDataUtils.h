@@ -88,4 +88,8 @@ class GameDataUtils {
     static std::string getUnitOnePointString(const BigInteger& bigNum, int decimalPlace);
     static std::string getUnitSpaceString(const BigInteger& bigNum, int needUnitNum);
     static std::string getUnitString(const BigInteger& bigNum);
+
+    // ---- Languages ---------------------------------------------------------------------
+    // The current language's text of a word or label, or the key itself when it has none.
+    static std::string GetUnitLanguageStr(const std::string& key);
 };

@@ -15,6 +15,7 @@
 #include "framework/LogicScheduler.h"
 #include "framework/MSoundManager.h"
 #include "framework/TimeHelper.h"
+#include "framework/WebRequestMonitor.h"
 #include "resources/FieldReader.h"
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
@@ -56,6 +57,7 @@ void GameController::Awake() {
 
 void GameController::initGameCtrl() {
     eventMonitor_ = std::make_unique<CommonWorkFlow::CommonFlowEventMonitor>();
+    webRequestMonitor_ = GetComponent<CommonWorkFlow::WebRequestMonitor>();
     if (MapRoot* map = mapRoot_.get())
         map->initMapRoot();
     else

@@ -15,6 +15,7 @@
 #include "ui/PointerEvents.h"
 
 namespace CommonWorkFlow {
+class WebRequestMonitor;
 class LogicScheduler;
 class CommonFlowEventMonitor;
 }  // namespace CommonWorkFlow
@@ -38,6 +39,9 @@ class GameController : public platform::Component {
     CommonWorkFlow::LogicScheduler& mLogicScheduler() { return *scheduler_; }
     MapRoot* _mapRoot() const { return mapRoot_.get(); }
     CommonWorkFlow::CommonFlowEventMonitor* _eventMonitor() const { return eventMonitor_.get(); }
+    CommonWorkFlow::WebRequestMonitor* _webRequestMonitor() const {
+        return webRequestMonitor_.get();
+    }
 
     // Panel openers.
     void OpenUIMainFactory();
@@ -87,6 +91,7 @@ class GameController : public platform::Component {
 
     std::unique_ptr<CommonWorkFlow::LogicScheduler> scheduler_;
     std::unique_ptr<CommonWorkFlow::CommonFlowEventMonitor> eventMonitor_;
+    platform::Ref<CommonWorkFlow::WebRequestMonitor> webRequestMonitor_;
     platform::Ref<MapRoot> mapRoot_;
     int mLogicLoopIndex = 0;
 };

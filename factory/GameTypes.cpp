@@ -1,12 +1,15 @@
 #include "factory/GameTypes.h"
 
+#include "data/DBManager.h"
 #include "factory/GameController.h"
 #include "factory/LoadingScene.h"
 #include "factory/MapRoot.h"
+#include "framework/AndroidSDKMsgHandler.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/MSoundManager.h"
 #include "framework/PanelManager.h"
 #include "framework/PoolManager.h"
+#include "framework/WebRequestMonitor.h"
 #include "line/DPlateing.h"
 #include "line/DivisionEffect.h"
 #include "line/DropCameraScroll.h"
@@ -32,6 +35,9 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<LoadingScene>("LoadingScene");
     ComponentRegistry::Register<MapRoot>("MapRoot");
     ComponentRegistry::Register<AtlasTextureManage>("AtlasTextureManage");
+    ComponentRegistry::Register<DBManager>("DBManager");
+    ComponentRegistry::Register<CommonWorkFlow::WebRequestMonitor>("WebRequestMonitor");
+    ComponentRegistry::Register<CommonWorkFlow::AndroidSDKMsgHandler>("AndroidSDKMsgHandler");
     ComponentRegistry::Register<MSoundManager>("MSoundManager");
     ComponentRegistry::Register<PanelManager>("PanelManager");
     ComponentRegistry::Register<WindowSwitch>("WindowSwitch");

@@ -29,6 +29,7 @@ void LoadingScene::LoadButton() {
 }
 
 platform::Routine LoadingScene::LoadingRoutine() {
+    stopped_ = false;
     displayProgress = 0;
     toProgress = 0;
     op = platform::SceneManager::LoadSceneAsync(kGameSceneIndex);
@@ -42,6 +43,7 @@ platform::Routine LoadingScene::LoadingRoutine() {
         while (displayProgress < toProgress) {
             ++displayProgress;
             SetLoadingPercentage(displayProgress);
+            if (stopped_) co_return;
             co_await platform::WaitForEndOfFrame();
         }
         co_await platform::WaitForEndOfFrame();
@@ -50,9 +52,16 @@ platform::Routine LoadingScene::LoadingRoutine() {
     while (displayProgress < toProgress) {
         ++displayProgress;
         SetLoadingPercentage(displayProgress);
+        if (stopped_) co_return;
         co_await platform::WaitForEndOfFrame();
     }
     op->allowSceneActivation = true;
+}
+
+void LoadingScene::Stop(const std::string& problem) {
+    stopped_ = true;
+    platform::Log::Error("the game cannot start: " + problem);
+    if (auto* t = percentText.get()) t->set_text(problem);
 }
 
 void LoadingScene::SetLoadingPercentage(int p) {
@@ -67,7 +76,11 @@ void LoadingScene::SetLoadingPercentage(int p) {
     if (onPercentage) onPercentage(p);
     switch (p) {
         case 1:
-            platform::Log::Info("loading: the platform services are not built yet");
+            // The platform services start; their object survives the scene change.
+            if (SDKSupervisorDemo* sdk = _SDk.get())
+                sdk->init();
+            else
+                platform::Log::Error("loading: the loading scene has no platform services (sdk)");
             break;
         case 40:
             if (PoolManager::_ins)
@@ -76,7 +89,10 @@ void LoadingScene::SetLoadingPercentage(int p) {
                 platform::Log::Error("loading: there is no pool manager to fill");
             break;
         case 60:
-            platform::Log::Info("loading: the tables and the saved progress are not built yet");
+            if (SDKSupervisorDemo* sdk = _SDk.get()) {
+                std::string problem;
+                if (!sdk->LoadingDBData(&problem)) Stop(problem);
+            }
             break;
         default:
             break;

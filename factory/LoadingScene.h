@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "anim/AnimationCurve.h"
 #include "core/Component.h"
@@ -34,6 +35,8 @@ class LoadingScene : public platform::Component {
     // Starts the loading routine (again).
     void LoadButton();
     void SetLoadingPercentage(int displayProgress);
+    // A shipped table is broken: the climb stops and the screen says why.
+    bool stopped() const { return stopped_; }
 
     // Called at each shown percentage (tests and tools watch the climb).
     static inline std::function<void(int)> onPercentage;
@@ -43,5 +46,7 @@ class LoadingScene : public platform::Component {
 
   private:
     platform::Routine LoadingRoutine();
+    void Stop(const std::string& problem);
+    bool stopped_ = false;
     std::shared_ptr<platform::AsyncOperation> op;
 };

@@ -85,5 +85,7 @@ void MSoundManager::OpenAllSound() {
 }
 
 bool MSoundManager::isAllVolumeOn() {
-    return platform::Prefs::GetFloat(kVolumeKey) == 1.0f;
+    // A first start has no stored switch yet and plays with sound; after that the player's
+    // choice holds.
+    return platform::Prefs::GetFloat(kVolumeKey, 1.0f) == 1.0f;
 }

@@ -15,6 +15,11 @@ void Analytics::SetSink(std::shared_ptr<AnalyticsSink> sink) {
 AnalyticsSink* Analytics::sink() {
     return Sink().get();
 }
+
+void Analytics::Initialize(const std::string& gameKey, const std::string& secretKey) {
+    if (Sink()) Sink()->Initialize(gameKey, secretKey);
+}
+
 void Analytics::DesignEvent(const std::string& id) {
     if (Sink()) Sink()->DesignEvent(id);
 }

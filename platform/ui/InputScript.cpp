@@ -44,9 +44,10 @@ const std::map<std::string, Shape>& BuiltIns() {
 
 const std::map<std::string, KeyCode>& KeyNames() {
     static const std::map<std::string, KeyCode> keys = {
-        {"escape", KeyCode::Escape}, {"return", KeyCode::Return}, {"space", KeyCode::Space},
-        {"backspace", KeyCode::Backspace}, {"left", KeyCode::Left}, {"right", KeyCode::Right},
-        {"up", KeyCode::Up}, {"down", KeyCode::Down}};
+        {"escape", KeyCode::Escape}, {"return", KeyCode::Return},
+        {"space", KeyCode::Space},   {"backspace", KeyCode::Backspace},
+        {"left", KeyCode::Left},     {"right", KeyCode::Right},
+        {"up", KeyCode::Up},         {"down", KeyCode::Down}};
     return keys;
 }
 
@@ -243,11 +244,15 @@ void InputScript::Start(const Line& line) {
     } else if (name == "click" || name == "hold" || name == "drag") {
         if (auto p = Target(line, 1, false))
             Press(*p, name == "drag" ? Vec2{Arg(line, 2), Arg(line, 3)} : Vec2{},
-                  name == "hold" ? Arg(line, 2) : name == "drag" ? Arg(line, 4) : 0.0f);
+                  name == "hold"   ? Arg(line, 2)
+                  : name == "drag" ? Arg(line, 4)
+                                   : 0.0f);
     } else if (name == "tap" || name == "holdworld" || name == "dragworld") {
         if (auto p = Target(line, 1, true))
             Press(*p, name == "dragworld" ? Vec2{Arg(line, 3), Arg(line, 4)} : Vec2{},
-                  name == "holdworld" ? Arg(line, 3) : name == "dragworld" ? Arg(line, 5) : 0.0f);
+                  name == "holdworld"   ? Arg(line, 3)
+                  : name == "dragworld" ? Arg(line, 5)
+                                        : 0.0f);
     } else if (name == "key") {
         Input::KeyDown(KeyNames().at(line.words[1]));
     } else if (name == "type") {
@@ -268,7 +273,8 @@ void InputScript::BeginFrame() {
         return;
     }
     // Instant commands run together; the first one that takes time holds the rest back.
-    while (!step_ && next_ < lines_.size()) Start(lines_[next_++]);
+    while (!step_ && next_ < lines_.size())
+        Start(lines_[next_++]);
 }
 
 }  // namespace platform

@@ -21,6 +21,8 @@ class OfflineIncome : public ::testing::Test {
         game->Boot();
         ASSERT_TRUE(game->RunUntil([] { return GameController::_instance != nullptr; }, 400));
         gc = GameController::_instance;
+        // A returning player: the tutorial is behind them.
+        GameDataUtils::IsinGuidance = false;
         // Two kinds owned, worth 3 and 5 cash: 8 x 2 = 16 cash a second.
         GameDataUtils::_ballOptionData.clear();
         for (int worth : {3000, 5000, 9000}) {

@@ -52,10 +52,17 @@ TEST(StartUp, QuitWritesTheOfflineStampAndFirstStartWritesNone) {
     EXPECT_FALSE(Prefs::GetString("GatherImdex").empty());
 }
 
-TEST(StartUp, FirstStartIsSilentUntilSoundIsSwitchedOn) {
-    GameHarness game;
-    game.Boot();
-    ASSERT_TRUE(game.RunUntil([] { return GameController::_instance != nullptr; }, 400));
+TEST(StartUp, FirstStartPlaysWithSoundAndLaterStartsKeepTheSwitch) {
+    {
+        GameHarness game;
+        game.Boot();
+        ASSERT_TRUE(game.RunUntil([] { return GameController::_instance != nullptr; }, 400));
+        EXPECT_TRUE(MSoundManager::isAllVolumeOn());
+        EXPECT_EQ(Prefs::GetFloat("GlobalVolume"), 1.0f);
+    }
+    Prefs::SetFloat("GlobalVolume", 0);
+    GameHarness again(GameHarness::Options{.keepPrefs = true});
+    again.Boot();
+    ASSERT_TRUE(again.RunUntil([] { return GameController::_instance != nullptr; }, 400));
     EXPECT_FALSE(MSoundManager::isAllVolumeOn());
-    EXPECT_EQ(Prefs::GetFloat("GlobalVolume"), 0.0f);
 }

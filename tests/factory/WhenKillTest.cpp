@@ -55,6 +55,7 @@ TEST(WhenKill, PauseSendsTheThreeEventsAndClearsTheCounters) {
         GameDataUtils::statisticsDatas[key] = StatisticsData{key, key, ""};
     MapRoot* map = MapRoot::_instance;
     ASSERT_NE(map, nullptr);
+    GameDataUtils::IsinGuidance = false;
     map->Boost_Num = 5;
     map->VehicleLvUp_Num = 61;
     map->UpgradesLvUp_Num = 2;

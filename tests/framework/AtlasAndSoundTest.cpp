@@ -55,7 +55,7 @@ TEST_F(FrameworkTest, AtlasIsLoadedOnceAndMissingSpritesWarnEachTime) {
 TEST_F(FrameworkTest, SoundSwitchStoresItsStateAndMutesWhatPlays) {
     GameObject::Create("Sound")->AddComponent<MSoundManager>();
     ASSERT_EQ(MSoundManager::soundDemoAudioDatas().size(), 10u);
-    EXPECT_FALSE(MSoundManager::isAllVolumeOn());  // fresh install
+    EXPECT_TRUE(MSoundManager::isAllVolumeOn());  // fresh install: sound on
     MSoundManager::PlayMusic("BGM", 1);
     PlaybackHandle music = MSoundManager::soundDemoAudioDatas().at("BGM").audio;
     EXPECT_TRUE(audio.IsLooping(music));

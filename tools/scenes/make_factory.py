@@ -270,7 +270,9 @@ def factory_scene():
     }
     controller = {
         "name": "GameController",
-        "components": [{"type": "AtlasTextureManage"}, {"type": "MSoundManager"},
+        # The atlas cache lives on the services object of the loading scene, which the
+        # tables need at 60 % of loading, before this scene exists.
+        "components": [{"type": "MSoundManager"}, {"type": "WebRequestMonitor"},
                        {"type": "GameController", "mapRoot": "MapRoot"}],
     }
     return {"name": "Game", "objects": [camera, background(), map_root, controller]}

@@ -1,0 +1,140 @@
+// Choosing the language and loading its texts from "Configs/Language".
+#include "data/Languages.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Log.h"
+#include "data/DBManager.h"
+#include "data/GameDataUtils.h"
+#include "data/SystemLanguage.h"
+#include "resources/Resources.h"
+#include "store/Prefs.h"
+
+using platform::Log;
+
+namespace {
+
+constexpr std::string_view kStoredLanguageKey = "mLanguage";
+constexpr std::string_view kLanguageResource = "Configs/Language";
+
+struct SystemLanguageCode {
+    std::string_view systemLanguage;
+    std::string_view code;
+};
+
+// Every other system language plays in Chinese.
+constexpr SystemLanguageCode kSystemLanguageCodes[] = {
+    {"Arabic", "AR"}, {"Dutch", "NED"},   {"English", "EN"}, {"French", "FR"},
+    {"German", "DE"}, {"Japanese", "JP"}, {"Korean", "KR"},  {"Russian", "RU"},
+};
+
+}  // namespace
+
+bool IsLanguageCode(std::string_view code) {
+    return std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) != kLanguageCodes.end();
+}
+
+std::string LanguageCodeOf(std::string_view systemLanguage) {
+    for (const SystemLanguageCode& entry : kSystemLanguageCodes)
+        if (entry.systemLanguage == systemLanguage) return std::string(entry.code);
+    return "CN";
+}
+
+std::string CjkLanguageHint(std::string_view code) {
+    if (code == "CN") return "zh-cn";
+    if (code == "JP") return "ja";
+    if (code == "KR") return "ko";
+    return "";
+}
+
+void DBManager::ChooseLanguageFirst() {
+    const std::string stored = platform::Prefs::GetString(kStoredLanguageKey);
+    if (!stored.empty()) {
+        if (IsLanguageCode(stored)) {
+            GameDataUtils::CurrentLanguage = stored;
+            return;
+        }
+        Log::Error("the stored language \"" + stored +
+                   "\" is none of the game's languages; the system language is used instead");
+    }
+    ChooseLanguageFirst(SystemLanguageName());
+}
+
+void DBManager::ChooseLanguageFirst(const std::string& _lang) {
+    GameDataUtils::CurrentLanguage = LanguageCodeOf(_lang);
+}
+
+void DBManager::LoadlanguageInfor() {
+    const std::string resource(kLanguageResource);
+    std::shared_ptr<const nlohmann::json> tables = platform::Resources::LoadJson(resource);
+    // A missing or unreadable resource is logged by the loader; the texts stay as they were.
+    if (tables && !tables->is_object())
+        Log::Error(resource + ".json is not a JSON object; the texts stay as they were");
+    if (tables && tables->is_object()) {
+        auto table = [&](const char* name) {
+            auto it = tables->find(name);
+            if (it == tables->end() || !it->is_array()) {
+                Log::Error(resource + ".json has no array \"" + name + "\"; its texts are missing");
+                return TextMap{};
+            }
+            return Loadinfor(*it);
+        };
+        LanguageInfor infor;
+        infor.VehicleInfor = table("Vehicle");
+        infor.Upgrades = table("Upgrades");
+        infor.Boosts = table("Boosts");
+        infor.Shop = table("Shop");
+        infor.Settings = table("Settings");
+        infor.Achievements = table("Achievements");
+        infor.UnitStr = table("unti");
+        GameDataUtils::_languageInfor = std::move(infor);
+    }
+    platform::Prefs::SetString(kStoredLanguageKey, GameDataUtils::CurrentLanguage);
+}
+
+TextMap DBManager::Loadinfor(const nlohmann::json& jarr) {
+    TextMap texts;
+    if (!jarr.is_array()) {
+        Log::Error("a language table is not a JSON array; it has no texts");
+        return texts;
+    }
+    const std::string& language = GameDataUtils::CurrentLanguage;
+    for (std::size_t i = 0; i < jarr.size(); ++i) {
+        const nlohmann::json& entry = jarr[i];
+        const std::string where = "language entry " + std::to_string(i);
+        if (!entry.is_object()) {
+            Log::Error(where + " is not a JSON object; skipped");
+            continue;
+        }
+        auto id = entry.find("ID");
+        if (id == entry.end() || !id->is_string()) {
+            Log::Error(where + " has no text \"ID\"; skipped");
+            continue;
+        }
+        const std::string& key = id->get_ref<const std::string&>();
+        if (texts.count(key) != 0) {
+            Log::Error("数据表存在相同ID ------- " + key);
+            continue;
+        }
+        std::string text;
+        auto column = entry.find(language);
+        if (column != entry.end()) {
+            if (column->is_string())
+                text = column->get<std::string>();
+            else
+                Log::Error(where + " (\"" + key + "\"): its \"" + language +
+                           "\" text is not a string; it shows empty");
+        }
+        texts.emplace(key, std::move(text));
+    }
+    return texts;
+}
+
+std::string GameDataUtils::GetUnitLanguageStr(const std::string& key) {
+    const TextMap& texts = _languageInfor.UnitStr;
+    auto it = texts.find(key);
+    return it != texts.end() ? it->second : key;
+}

@@ -1,0 +1,21 @@
+// The game's nine languages: their codes, which system language picks which code, and which
+// glyph forms the text renderer should use for Chinese characters in each.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The language codes, one text column each in "Configs/Language".
+inline constexpr std::array<std::string_view, 9> kLanguageCodes = {"EN", "CN", "JP", "KR", "DE",
+                                                                   "FR", "RU", "AR", "NED"};
+
+bool IsLanguageCode(std::string_view code);
+
+// The code for a system-language name ("German" gives "DE"). The game has no column for most
+// languages; those players get Chinese ("CN"), as do Chinese ones.
+std::string LanguageCodeOf(std::string_view systemLanguage);
+
+// The text renderer's language hint for a code: "zh-cn", "ja" or "ko" for the three CJK
+// languages, "" (let the renderer guess per text) for the others.
+std::string CjkLanguageHint(std::string_view code);
