@@ -25,6 +25,8 @@ PoolManager::PoolManager() {
 
 void PoolManager::Awake() {
     _ins = this;
+    // The pools are filled while the loading screen runs and serve the factory scene after it.
+    if (!transform()->parent()) platform::DontDestroyOnLoad(gameObject());
 }
 
 void PoolManager::OnDestroy() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -77,5 +78,10 @@ class BigInteger {
   private:
     mpz_class v_;
 };
+
+// Decimal text, for logs and test messages.
+inline std::ostream& operator<<(std::ostream& os, const BigInteger& v) {
+    return os << v.ToString();
+}
 
 }  // namespace platform

@@ -15,12 +15,12 @@
 #include <string>
 
 #include "core/Clock.h"
-#include "support/LogCapture.h"
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
 #include "resources/Resources.h"
 #include "store/Prefs.h"
 #include "store/SettingsStore.h"
+#include "support/LogCapture.h"
 
 using testing_support::LogCapture;
 

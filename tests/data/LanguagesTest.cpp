@@ -12,17 +12,17 @@
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
 #include "data/LocaleEnvironment.h"
-#include "support/LogCapture.h"
 #include "resources/Resources.h"
 #include "store/Prefs.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using platform::Prefs;
-using testing_support::LogCapture;
 using platform::Resources;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testing_support::LogCapture;
 using G = GameDataUtils;
 using nlohmann::json;
 

@@ -10,8 +10,10 @@
 #include "core/Time.h"
 #include "core/World.h"
 #include "data/GameDataUtils.h"
+#include "factory/GameController.h"
 #include "factory/GameTypes.h"
 #include "factory/LoadingScene.h"
+#include "factory/MapRoot.h"
 #include "framework/CEventMonitor.h"
 #include "framework/MSoundManager.h"
 #include "physics/MousePicker.h"
@@ -76,6 +78,22 @@ void GameHarness::ResetGlobals() {
 
 void GameHarness::Boot() {
     SceneManager::LoadScene(0);
+}
+
+bool GameHarness::BootToFactory() {
+    Boot();
+    return RunUntil([] { return MapRoot::_instance != nullptr && GameController::_instance; }, 400);
+}
+
+void GameHarness::SaveReturningPlayer(const std::vector<int>& kinds, const std::string& cash) {
+    GameHarness game;
+    if (!game.BootToFactory()) return;
+    GameDataUtils::IsinGuidance = false;
+    GameDataUtils::_currentMoney = *BigInteger::Parse("1" + std::string(60, '0'));
+    for (int kind : kinds)
+        MapRoot::_instance->BuyOrUpgrateItemBall(kind, false);
+    GameDataUtils::_currentMoney = BigInteger::Parse(cash).value_or(BigInteger(0));
+    SDKSupervisorDemo::_ins->SaveProgress();
 }
 
 void GameHarness::Frames(int n) {

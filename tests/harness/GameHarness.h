@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class AudioSystem;
@@ -28,6 +30,11 @@ class GameHarness {
 
     // Loads the loading scene (the game scene follows by itself).
     void Boot();
+    // Boot() and frames until the factory runs; false if it never did.
+    bool BootToFactory();
+    // Leaves in the settings store (in memory) the save of a player past the tutorial who owns
+    // the kinds listed and has `cash` (in the store's thousandths); boot it with keepPrefs.
+    static void SaveReturningPlayer(const std::vector<int>& kinds, const std::string& cash);
     void Frames(int n);
     // Runs frames until `done` or the limit; true when it came true.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);

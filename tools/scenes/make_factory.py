@@ -68,11 +68,12 @@ def edge(name, a, b, layer=LAYER_LINE, friction=0.25):
             "components": [{"type": "EdgeCollider2D", "points": [a, b], "friction": friction}]}
 
 
-def ramp(name, y, towards_right):
-    """A ramp under a spawn point: high at the spawn's wall, low past the middle."""
-    hi_x, lo_x = (-WALL_X, 0.95) if towards_right else (WALL_X, -0.95)
+def ramp(name, y, towards_right, end_x=0.95):
+    """A ramp under a spawn point: high at the spawn's wall, low past the middle. Steep and
+    slippery enough that a vehicle at rest on it still slides off."""
+    hi_x, lo_x = (-WALL_X, end_x) if towards_right else (WALL_X, -end_x)
     hi = [hi_x, y - 0.45]
-    lo = [lo_x, y - 1.35]
+    lo = [lo_x, y - 1.85]
     cx, cy = (hi[0] + lo[0]) / 2, (hi[1] + lo[1]) / 2
     length = math.hypot(lo[0] - hi[0], lo[1] - hi[1])
     angle = math.degrees(math.atan2(lo[1] - hi[1], lo[0] - hi[0]))
@@ -82,7 +83,7 @@ def ramp(name, y, towards_right):
         angle += 180
     art = sprite(MACHINE + ":Ramp", "Machine", 2, size=[length, 0.4], name="Art",
                  pos=[cx, cy - 0.12], rotation=angle)
-    return {"name": name, "children": [edge("Edge", hi, lo), art]}
+    return {"name": name, "children": [edge("Edge", hi, lo, friction=0.08), art]}
 
 
 def spawn_points():
@@ -96,8 +97,10 @@ def spawn_points():
                               pos=[x + (-0.55 if left else 0.55), y + 0.55, 0],
                               scale=[1 if left else -1, 1, 1]))
     # Two more ramps below the lowest spawn slow the fall before the press.
-    ramps.append(ramp("Baffle0", 12.4, False))
-    ramps.append(ramp("Baffle1", 9.4, True))
+    # They end short of the middle so that nothing wedges between the last one and the press
+    # funnel.
+    ramps.append(ramp("Baffle0", 12.8, False, end_x=0.35))
+    ramps.append(ramp("Baffle1", 10.0, True, end_x=0.35))
     return points, ramps, hatches
 
 
