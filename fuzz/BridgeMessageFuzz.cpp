@@ -3,8 +3,8 @@
 // "receivedAdMsg". Input: the method name, a newline, then the message text (an input without
 // a newline is all text, for the method "ReceiveMessage").
 //
-//   clang++ build: cmake -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang ...
-//   ./bridge_fuzz -max_total_time=300 fuzz/corpus
+//   clang++ build: CC=clang CXX=clang++ cmake -DSCRAPLINE_FUZZ=ON ... (see docs/fuzzing.md)
+//   ./bridge_fuzz -max_total_time=300 -dict=fuzz/bridge.dict fuzz/corpus/bridge
 #include <spdlog/spdlog.h>
 
 #include <cstddef>

@@ -28,7 +28,7 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
       "Car12", "Car13", "Car14", "Car15"}},
     {"Upgrades",
      {"OutputEfficiency", "PressSpeed", "PressSize", "CrusherSpeed", "CrusherSize", "TeethNumber",
-      "TeethSize", "Gravity", "TeenthClipPos", "NormalBallCollider"}},
+      "TeethSize", "Gravity", "TeethClipPos", "NormalBallCollider"}},
     {"Boosts",
      {"FastCash2H", "FreeGem", "FastCash24H", "FastCash3D", "FastCash7D", "CashX2", "CashX4",
       "CashX8", "CashX16", "CashX32"}},
@@ -140,6 +140,42 @@ TEST_F(LanguageContentTest, EveryIdTheGameLooksUpIsThere) {
         for (const std::string& id : ids)
             EXPECT_TRUE(present.count(id)) << name << " lacks " << id;
     }
+}
+
+// The tables hand these fields to the translations; a key missing there would show as itself.
+TEST_F(LanguageContentTest, EveryTextKeyOfTheTablesIsTranslated) {
+    auto load = [](const std::string& name) {
+        std::ifstream in(std::string(SCRAPLINE_SOURCE_RESOURCES) + "/Configs/" + name + ".json");
+        return json::parse(in, nullptr, /*allow_exceptions=*/false);
+    };
+    std::set<std::string> unti, upgrades;
+    for (const json& entry : table_.value("unti", json::array()))
+        unti.insert(entry.value("ID", ""));
+    for (const json& entry : table_.value("Upgrades", json::array()))
+        upgrades.insert(entry.value("ID", ""));
+    json lucky = load("RandomEvent"), special = load("RandomEventSp"), other = load("OtherItem");
+    json parts = load("WorldPartsData");
+    for (const json& row : lucky["EN_Text"]) {
+        for (const char* field : {"Lebel", "LebelText"})
+            EXPECT_TRUE(unti.count(row.value(field, "")))
+                << "RandomEvent " << field << " " << row.value(field, "");
+        // Free money's button texts follow the translated "Get" and "Watch" as they are.
+        if (row.value("ID", "") != "FreeMoney") {
+            EXPECT_TRUE(unti.count(row.value("Button2", ""))) << row.value("Button2", "");
+        }
+    }
+    for (const json& row : special["EN_Text"])
+        for (const char* field : {"Lebel", "LebelText", "Button1"})
+            EXPECT_TRUE(unti.count(row.value(field, "")))
+                << "RandomEventSp " << field << " " << row.value(field, "");
+    for (const json& row : other["Boost"]) {
+        EXPECT_TRUE(unti.count(row.value("Lebel", ""))) << "Boost " << row.value("Lebel", "");
+        if (row.value("LabelScend", "") == "Permanent") {
+            EXPECT_TRUE(unti.count("Permanent"));
+        }
+    }
+    for (const json& row : parts)
+        EXPECT_TRUE(upgrades.count(row.value("Name", ""))) << "part " << row.value("Name", "");
 }
 
 TEST_F(LanguageContentTest, PlaceholdersAndNumbersSurviveTranslation) {
