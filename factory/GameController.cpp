@@ -9,14 +9,17 @@
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "data/GameDataUtils.h"
+#include "factory/CircleGuidanceController.h"
 #include "factory/MapRoot.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/CEventMonitor.h"
 #include "framework/LogicScheduler.h"
 #include "framework/MSoundManager.h"
+#include "framework/PanelManager.h"
 #include "framework/TimeHelper.h"
 #include "framework/WebRequestMonitor.h"
 #include "resources/FieldReader.h"
+#include "screens/UIMainFactory.h"
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
 #include "ui/EventTrigger.h"
@@ -91,7 +94,40 @@ void GameController::OnDestroy() {
 // ---- Panels -----------------------------------------------------------------------------
 
 void GameController::OpenUIMainFactory() {
-    platform::Log::Info("the main factory screen is not built yet; the factory runs without it");
+    PanelManager* pm = PanelManager::instance();
+    if (!pm || !pm->OpenPanel<UIMainFactory>("UIMainFactory", "Prefabs/UI/UIMainFactory",
+                                             OpenPanelType::Open_Mul))
+        platform::Log::Error("the main factory screen cannot be opened");
+}
+
+CircleGuidanceController* GameController::OpenGuidanceUICtrl(platform::Image* target) {
+    PanelManager* pm = PanelManager::instance();
+    auto* mask =
+        pm ? pm->OpenPanel<CircleGuidanceController>("UIGuidanceMask", "Prefabs/UI/UIGuidanceMask",
+                                                     OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (!mask) {
+        platform::Log::Error("the tutorial's mask cannot be opened");
+        return nullptr;
+    }
+    mask->hasClick = nullptr;
+    mask->InitTargetSize(target);
+    return mask;
+}
+
+// The panels of the achievements, the dashboard, the truck and the settings arrive with the
+// events of the game; until then their buttons say so in the log.
+void GameController::OpenUIAchievements() {
+    platform::Log::Info("the achievements panel is not built yet");
+}
+void GameController::OpenUIDashboard() {
+    platform::Log::Info("the dashboard panel is not built yet");
+}
+void GameController::OpenUITruckPanel() {
+    platform::Log::Info("the truck panel is not built yet");
+}
+void GameController::OpenUISetting() {
+    platform::Log::Info("the settings panel is not built yet");
 }
 
 void GameController::OpenUIGather(const BigInteger& money, bool isCollect) {

@@ -21,6 +21,7 @@ class CommonFlowEventMonitor;
 }  // namespace CommonWorkFlow
 
 namespace platform {
+class Image;
 class Transform;
 class EventTrigger;
 enum class EventTriggerType;
@@ -51,6 +52,12 @@ class GameController : public platform::Component {
     void OpenUILevelUpgrade(int UpIndex, const platform::BigInteger& currentMoney,
                             const platform::BigInteger& upgradedMoney,
                             const platform::BigInteger& nextLevelMoney);
+    void OpenUIAchievements();
+    void OpenUIDashboard();
+    void OpenUITruckPanel();
+    void OpenUISetting();
+    // The tutorial's mask over `target`; the caller sets what a press in the hole does.
+    class CircleGuidanceController* OpenGuidanceUICtrl(platform::Image* target);
 
     // Offline income on return; the stamp it is measured from.
     void CheckGatherShow();

@@ -1,6 +1,7 @@
 #include "factory/GameTypes.h"
 
 #include "data/DBManager.h"
+#include "factory/CircleGuidanceController.h"
 #include "factory/GameController.h"
 #include "factory/LoadingScene.h"
 #include "factory/MapRoot.h"
@@ -24,6 +25,7 @@
 #include "presentation/ShakeCamera.h"
 #include "render/SortingLayers.h"
 #include "resources/ComponentRegistry.h"
+#include "screens/ScreenTypes.h"
 #include "services/SDKSupervisorDemo.h"
 
 using platform::ComponentRegistry;
@@ -76,6 +78,9 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<LumTweenRectTranPosition>("LumTweenRectTranPosition");
     ComponentRegistry::Register<LumTweenLocalRotation>("LumTweenLocalRotation");
     ComponentRegistry::Register<LumTweenScale>("LumTweenScale");
+    ComponentRegistry::Register<CircleGuidanceController>("CircleGuidanceController");
+    ComponentRegistry::Register<GuidanceEventPenetrate>("GuidanceEventPenetrate");
+    RegisterScreenTypes();
 }
 
 std::vector<std::string> GameScenes() {

@@ -109,10 +109,14 @@ class MapRoot : public platform::Component {
     void loopClickCount();
     void CountTimeToColdDown();
 
-    // ---- Tutorial hooks the line calls ----
+    // ---- Tutorial ----
     bool guidanceBallClick = true;
+    bool guidancethreePoint = false;
+    float tempSpeed = 0;
     void OnClickProBallInGuidance();
     void CheckGuidanceOpen();
+    void UIMainGuidanceEnd();
+    void EndOftheGuidance();
 
     // Counters reported when the app goes away (speed-up taps, vehicle and part purchases).
     int Boost_Num = 0;

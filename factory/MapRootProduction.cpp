@@ -121,7 +121,3 @@ void MapRoot::RefreshVehiclesOnLine(int kind) {
         for (ProductsBall* b : *list)
             if (b->_mIndexID == kind) b->SetDataAndSpriteSm(data, false);
 }
-
-// The tutorial's hooks; the tutorial itself comes with the screens.
-void MapRoot::OnClickProBallInGuidance() {}
-void MapRoot::CheckGuidanceOpen() {}

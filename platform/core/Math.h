@@ -77,6 +77,12 @@ struct Vec3 {
     static constexpr Vec3 One() { return {1, 1, 1}; }
 };
 
+// Four floats, as shaders take them.
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr bool operator==(const Vec4&) const = default;
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Color() = default;
@@ -134,6 +140,24 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
 }
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-7f);
+}
+// Critically damped approach of `target` over about `smoothTime` seconds; `velocity` carries
+// the motion from call to call. Never overshoots.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                        float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    float output = target + (change + temp) * exp;
+    if ((target - current > 0.0f) == (output > target)) {
+        output = target;
+        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.0f;
+    }
+    return output;
 }
 }  // namespace Mathf
 

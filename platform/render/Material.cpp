@@ -11,9 +11,10 @@
 namespace platform {
 
 Shader* Shader::Find(std::string_view name) {
-    static std::array<Shader, 4> builtIn{
+    static std::array<Shader, 5> builtIn{
         Shader("Sprites/Default", ShaderEffect::Normal), Shader("UI/Default", ShaderEffect::Normal),
-        Shader("Sprites/ImageGrey", ShaderEffect::Grey), Shader("UI/Grey", ShaderEffect::Grey)};
+        Shader("Sprites/ImageGrey", ShaderEffect::Grey), Shader("UI/Grey", ShaderEffect::Grey),
+        Shader("UI/CircleHole", ShaderEffect::CircleHole)};
     for (auto& s : builtIn)
         if (s.name() == name) return &s;
     return nullptr;

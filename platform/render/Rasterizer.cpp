@@ -243,4 +243,31 @@ void Rasterizer::Fill(const ScreenQuad& quad, Color color) {
     });
 }
 
+void Rasterizer::FillWithHole(const ScreenQuad& quad, Color color, Vec2 centre, float radius) {
+    Tint t(color);
+    std::uint32_t p = t.Apply(0xFFFFFFFFu);
+    if ((p >> 24) == 0) return;
+    const float inner = std::max(radius - 0.5f, 0.0f), outer = radius + 0.5f;
+    const float inner2 = inner * inner, outer2 = outer * outer;
+    Spans(quad, [&](int y, int xb, int xe, float, float, float, float) {
+        std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
+        const float dy = static_cast<float>(y) + 0.5f - centre.y;
+        for (int x = xb; x < xe; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - centre.x;
+            const float d2 = dx * dx + dy * dy;
+            if (d2 <= inner2) continue;
+            if (d2 >= outer2) {
+                out[x] = Over(p, out[x]);
+                continue;
+            }
+            // On the edge: the colour scaled by how far out of the hole the pixel lies.
+            const auto k = static_cast<std::uint32_t>((std::sqrt(d2) - inner) * 256.0f);
+            const std::uint32_t rb = (((p & kRB) * k) >> 8) & kRB;
+            const std::uint32_t ag = ((((p >> 8) & kRB) * k) >> 8) & kRB;
+            out[x] = Over(rb | (ag << 8), out[x]);
+        }
+        pixelsDrawn_ += xe - xb;
+    });
+}
+
 }  // namespace platform

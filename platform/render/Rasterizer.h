@@ -40,6 +40,9 @@ class Rasterizer {
                          float amount, bool clockwise);
     // A quad of one colour.
     void Fill(const ScreenQuad& quad, Color color);
+    // A quad of one colour with a round hole (centre and radius in screen pixels), its edge
+    // smoothed over a pixel.
+    void FillWithHole(const ScreenQuad& quad, Color color, Vec2 centre, float radius);
 
     long long pixelsDrawn() const { return pixelsDrawn_; }
 

@@ -88,6 +88,17 @@ void RenderContext::FillQuad(const Affine2D& toPixels, Rect local, Color color) 
     ++drawCalls_;
 }
 
+void RenderContext::FillQuadWithHole(const Affine2D& toPixels, Rect local, Color color, Vec2 centre,
+                                     float radius) {
+    if (color.a <= 0) return;
+    Vec2 c = toPixels.Apply(centre);
+    Vec2 edge = toPixels.Apply({centre.x + radius, centre.y});
+    float pixels = std::hypot(edge.x - c.x, edge.y - c.y);
+    raster_.FillWithHole(QuadOf(toPixels, local), color, {c.x, static_cast<float>(height_) - c.y},
+                         pixels);
+    ++drawCalls_;
+}
+
 void RenderContext::ApplyClip() {
     if (clipDepth_ == 0) {
         raster_.ResetClip();

@@ -38,6 +38,9 @@ class RenderContext {
     void DrawImage(const MipChain& image, int imageW, int imageH, const Affine2D& toPixels,
                    Rect local, Color color);
     void FillQuad(const Affine2D& toPixels, Rect local, Color color);
+    // The same with a round hole; centre and radius in the same local units.
+    void FillQuadWithHole(const Affine2D& toPixels, Rect local, Color color, Vec2 centre,
+                          float radius);
 
     // Clipping to a pixel rectangle (y up), nested clips intersecting.
     void PushClip(Rect pixels);

@@ -38,6 +38,8 @@ bool RenderSystem::MakeTarget(int width, int height) {
         Log::Error(std::string("cannot make the frame image: ") + SDL_GetError());
         return false;
     }
+    // Shown as it is: the window copy ignores the alpha channel.
+    SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
     Screen::SetSize(width, height);
     return true;
 }
@@ -98,7 +100,16 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) const {
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (IMG_SavePNG(target_, file.string().c_str()) != 0) {
+    // The frame is opaque; its alpha channel only carries blending's rounding, so the picture
+    // is written without one.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque) {
+        Log::Error("screenshot cannot be made for " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(opaque, file.string().c_str()) == 0;
+    SDL_FreeSurface(opaque);
+    if (!ok) {
         Log::Error("screenshot cannot be written to " + file.string() + ": " + IMG_GetError());
         return false;
     }

@@ -12,6 +12,7 @@
 #include "resources/FieldReader.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Graphic.h"
+#include "ui/PointerEvents.h"
 #include "ui/RectTransform.h"
 
 namespace platform {
@@ -151,7 +152,19 @@ struct DrawWalk {
     }
 };
 
-GameObject* RayNode(GameObject* go, Vec2 world) {
+// Every raycast filter on the object and above it, up to the canvas, must let the point in.
+bool FiltersAllow(GameObject* go, Vec2 screen, const Camera* camera) {
+    for (GameObject* up = go; up; up = up->parent()) {
+        for (auto& c : up->components())
+            if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get());
+                f && c->enabled() && !f->IsRaycastLocationValid(screen, camera))
+                return false;
+        if (up->GetComponent<Canvas>()) break;
+    }
+    return true;
+}
+
+GameObject* RayNode(GameObject* go, Vec2 world, Vec2 screen, const Camera* camera) {
     if (!go->activeInHierarchy()) return nullptr;
     if (auto* cg = go->GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->blocksRaycasts)
         return nullptr;
@@ -160,13 +173,13 @@ GameObject* RayNode(GameObject* go, Vec2 world) {
         if (rt && !rt->ContainsWorldPoint(world)) return nullptr;
     }
     for (std::size_t i = go->childCount(); i-- > 0;)
-        if (GameObject* hit = RayNode(go->child(i), world)) return hit;
+        if (GameObject* hit = RayNode(go->child(i), world, screen, camera)) return hit;
     auto comps = go->GetComponents<Graphic>();
     for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
         Graphic* g = *it;
         if (!g->enabled() || !g->raycastTarget) continue;
         Vec3 local = go->transform()->InverseTransformPoint({world.x, world.y, 0});
-        if (g->HitLocal({local.x, local.y})) return go;
+        if (g->HitLocal({local.x, local.y}) && FiltersAllow(go, screen, camera)) return go;
     }
     return nullptr;
 }
@@ -193,7 +206,10 @@ GameObject* Canvas::Raycast(Vec2 screen, Vec2* worldHit) const {
     const_cast<Canvas*>(this)->UpdatePlacement();
     Vec2 world = ScreenToWorld(screen);
     if (worldHit) *worldHit = world;
-    return RayNode(gameObject(), world);
+    const Camera* camera = renderMode == RenderMode::ScreenSpaceCamera
+                               ? (worldCamera ? worldCamera : Camera::main())
+                               : nullptr;
+    return RayNode(gameObject(), world, screen, camera);
 }
 
 void Canvas::Deserialize(FieldReader& f) {

@@ -1,5 +1,6 @@
 #include "ui/Image.h"
 
+#include "render/Material.h"
 #include "render/RenderContext.h"
 #include "render/Sprite.h"
 #include "resources/FieldReader.h"
@@ -21,6 +22,11 @@ void Image::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alph
     Rect r = rt->rect();
     Color c = DrawColor(alpha);
     if (c.a <= 0) return;
+    if (material && material->effect() == ShaderEffect::CircleHole) {
+        Vec4 centre = material->GetVector("_Center");
+        ctx.FillQuadWithHole(toPixels, r, c, {centre.x, centre.y}, material->GetFloat("_Slider"));
+        return;
+    }
     if (!sprite) {
         ctx.FillQuad(toPixels, r, c);
         return;

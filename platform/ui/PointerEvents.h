@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Camera;
 class GameObject;
 
 struct PointerEventData {
@@ -29,6 +30,13 @@ struct PointerEventData {
 
 // The base that lets one callback type take any of these events (pointer-event triggers).
 using BaseEventData = PointerEventData;
+
+// A component that decides, point by point, whether the graphics of its object (and of the
+// objects under it) may be hit; a false answer lets the pointer through to what lies beneath.
+struct ICanvasRaycastFilter {
+    virtual ~ICanvasRaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) = 0;
+};
 
 struct IPointerDownHandler {
     virtual ~IPointerDownHandler() = default;

@@ -53,18 +53,66 @@ TextCache& Text::Cache() {
     return Services().cache;
 }
 
+namespace {
+
+int HexValue(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseHexColor(std::string_view s) {
+    if (s.empty() || s[0] != '#' || (s.size() != 7 && s.size() != 9)) return std::nullopt;
+    float ch[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
+        int hi = HexValue(s[1 + i * 2]), lo = HexValue(s[2 + i * 2]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    return Color(ch[0], ch[1], ch[2], ch[3]);
+}
+
+}  // namespace
+
+void Text::set_text(std::string t) {
+    text_ = std::move(t);
+    markupColor_.reset();
+    shown_.clear();
+    shown_.reserve(text_.size());
+    // Colour tags are taken out; the first one colours the whole text.
+    for (std::size_t i = 0; i < text_.size();) {
+        if (text_.compare(i, 7, "<color=") == 0) {
+            std::size_t close = text_.find('>', i);
+            if (close != std::string::npos) {
+                auto colour = ParseHexColor(std::string_view(text_).substr(i + 7, close - i - 7));
+                if (colour) {
+                    if (!markupColor_) markupColor_ = colour;
+                    i = close + 1;
+                    continue;
+                }
+            }
+        } else if (text_.compare(i, 8, "</color>") == 0) {
+            i += 8;
+            continue;
+        }
+        shown_ += text_[i++];
+    }
+}
+
 void Text::SetLanguageHint(std::string language) {
     Services().language = std::move(language);
 }
 
 float Text::preferredWidth() const {
-    TextRequest r{text_,       fontSize,           bold, 0, HorizontalOf(alignment),
+    TextRequest r{shown_,      fontSize,           bold, 0, HorizontalOf(alignment),
                   lineSpacing, Services().language};
     return static_cast<float>(Services().rasterizer.Measure(r).width);
 }
 
 float Text::preferredHeight() const {
-    TextRequest r{text_,       fontSize,           bold, 0, HorizontalOf(alignment),
+    TextRequest r{shown_,      fontSize,           bold, 0, HorizontalOf(alignment),
                   lineSpacing, Services().language};
     return static_cast<float>(Services().rasterizer.Measure(r).height);
 }
@@ -75,7 +123,7 @@ int Text::FittedSize(float scale, float width, float height) const {
     int best = lo;
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
-        TextRequest r{text_,
+        TextRequest r{shown_,
                       std::max(1, static_cast<int>(std::lround(static_cast<float>(mid) * scale))),
                       bold,
                       horizontalOverflow == HorizontalWrapMode::Wrap
@@ -99,8 +147,10 @@ int Text::FittedSize(float scale, float width, float height) const {
 
 void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha) {
     RectTransform* rt = rectTransform();
-    if (!rt || text_.empty()) return;
+    if (!rt || shown_.empty()) return;
     Color c = DrawColor(alpha);
+    if (markupColor_)
+        c = Color(markupColor_->r, markupColor_->g, markupColor_->b, markupColor_->a * c.a);
     if (c.a <= 0) return;
     if (IsGrey()) {
         float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -111,7 +161,7 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     float scale = std::sqrt(std::fabs(toPixels.Determinant()));
     if (scale <= 0) return;
     int size = resizeTextForBestFit ? FittedSize(scale, rect.width, rect.height) : fontSize;
-    TextRequest req{text_,
+    TextRequest req{shown_,
                     std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))),
                     bold,
                     horizontalOverflow == HorizontalWrapMode::Wrap
@@ -187,7 +237,7 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
 
 void Text::Deserialize(FieldReader& f) {
     Graphic::Deserialize(f);
-    f.Read("text", text_);
+    if (std::string t; f.Read("text", t)) set_text(std::move(t));
     f.Read("fontSize", fontSize);
     f.Read("bold", bold);
     f.ReadEnum("alignment", alignment,

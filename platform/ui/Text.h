@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/Graphic.h"
@@ -33,8 +34,12 @@ class Text : public Graphic {
     Text();
     ~Text() override;
 
+    // The text as set, markup included. A <color=#RRGGBB> or <color=#RRGGBBAA> tag (closed by
+    // </color>) colours the text in place of `color`; the tags themselves are not shown.
     const std::string& text() const { return text_; }
-    void set_text(std::string t) { text_ = std::move(t); }
+    void set_text(std::string t);
+    // The text as drawn: without its markup.
+    const std::string& shownText() const { return shown_; }
 
     int fontSize = 36;
     bool bold = true;
@@ -66,6 +71,8 @@ class Text : public Graphic {
   private:
     int FittedSize(float scale, float width, float height) const;
     std::string text_;
+    std::string shown_;
+    std::optional<Color> markupColor_;
     std::shared_ptr<const RenderedText> rendered_;
     std::unique_ptr<MipChain> image_;
 };

@@ -6,7 +6,7 @@ const std::vector<AtlasDefinition>& AllAtlases() {
     static const std::vector<AtlasDefinition> kAtlases{
         {"UITextureGroups", &AddUITextureGroups},   {"BallImageGroup", &AddBallImageGroup},
         {"WorldCarTexGroup", &AddWorldCarTexGroup}, {"FactoryTexGroup", &AddFactoryTexGroup},
-        {"EffectTexGroup", &AddEffectTexGroup},
+        {"EffectTexGroup", &AddEffectTexGroup},     {"UIMianTexture", &AddUIMianTexture},
     };
     return kAtlases;
 }

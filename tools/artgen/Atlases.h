@@ -25,6 +25,10 @@ void AddFactoryTexGroup(AtlasBuilder& atlas);
 // Particles and flying rewards ("TexturesOnLoad/EffectTexGroup").
 void AddEffectTexGroup(AtlasBuilder& atlas);
 
+// The main interface's texture pack: frames, buttons, widgets, list icons, buff and truck
+// pictures ("TexturesOnLoad/UIMianTexture").
+void AddUIMianTexture(AtlasBuilder& atlas);
+
 struct AtlasDefinition {
     std::string name;  // folder under resources/TexturesOnLoad/
     void (*addSprites)(AtlasBuilder&);

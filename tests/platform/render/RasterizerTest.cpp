@@ -94,3 +94,25 @@ TEST(Rasterizer, ClipRectangleBoundsDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rasterizer, AHoleFillDarkensAllButTheRoundHole) {
+    Canvas c(40, 40);
+    for (auto& p : c.px)
+        p = 0xFFFFFFFFu;
+    Rasterizer r(c.px.data(), c.w, c.w, c.h);
+    r.FillWithHole(ScreenQuad{{0, 0}, {40, 0}, {0, 40}}, Color(0, 0, 0, 0.5f), {20, 20}, 8);
+    EXPECT_EQ(c.at(20, 20), 0xFFFFFFFFu);  // the centre is untouched
+    EXPECT_EQ(c.at(22, 18), 0xFFFFFFFFu);
+    for (std::uint32_t outside : {c.at(1, 1), c.at(38, 20)}) {  // half darkened
+        EXPECT_NEAR(static_cast<int>(outside & 0xFF), 0x80, 1);
+        EXPECT_EQ(outside >> 24, 0xFFu);
+    }
+    // The edge lies between the two, never lighter than what was there.
+    std::uint32_t edge = c.at(28, 20);
+    EXPECT_LE(edge & 0xFF, 0xFFu);
+    EXPECT_GE(edge & 0xFF, 0x7Fu);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// The factory's part of the tutorial: the line stands still until the first vehicle kind is
+// bought, one wave drops, the finger shows the vehicle to tap, and after the first gather the
+// line starts for good.
+#include "anim/Animation.h"
+#include "core/Transform.h"
+#include "data/GameDataUtils.h"
+#include "factory/MapRoot.h"
+#include "framework/CEventMonitor.h"
+#include "line/DropCameraScroll.h"
+#include "line/MotionClip.h"
+#include "line/ProductsBall.h"
+
+namespace {
+constexpr platform::Vec3 kFingerAway{-20, -20, -20};
+}
+
+void MapRoot::CheckGuidanceOpen() {
+    if (!GameDataUtils::IsinGuidance) return;
+    CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("GuidanceOpenVehicle", nullptr);
+    if (_motionClip) tempSpeed = _motionClip->Speed;
+    Schedule(
+        [this] {
+            if (_motionClip) _motionClip->Speed = 0;
+        },
+        3.0f, "");
+}
+
+void MapRoot::UIMainGuidanceEnd() {
+    platform::Ref<ProductsBall> tutorialVehicle(CreateBallOnce());
+    guidanceBallClick = false;
+    Schedule(
+        [this, tutorialVehicle] {
+            if (platform::Animation* finger = guidanceFigerAnim.get()) {
+                finger->gameObject()->SetActive(true);
+                if (ProductsBall* b = tutorialVehicle.get())
+                    finger->transform()->set_position(b->transform()->position());
+                finger->Play();
+            }
+            if (DropCameraScroll* drop = _DropCtrl.get()) drop->LerpPos(13665);
+            guidanceBallClick = true;
+        },
+        6.0f, "");
+}
+
+void MapRoot::OnClickProBallInGuidance() {
+    guidancethreePoint = true;
+    if (_motionClip) _motionClip->Speed = tempSpeed;
+    if (platform::Animation* finger = guidanceFigerAnim.get())
+        finger->transform()->set_position(kFingerAway);
+}
+
+void MapRoot::EndOftheGuidance() {
+    GameDataUtils::IsinGuidance = false;
+    LocalLoopCreateBall();
+    LoopRandomEventSPApper();
+}

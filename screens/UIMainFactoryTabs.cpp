@@ -1,0 +1,75 @@
+// The main screen's five sliding tab panels, and the tutorial step that leads into the vehicle
+// list.
+#include "core/GameObject.h"
+#include "core/Transform.h"
+#include "factory/CircleGuidanceController.h"
+#include "factory/GameController.h"
+#include "factory/MapRoot.h"
+#include "framework/PanelManager.h"
+#include "line/DropCameraScroll.h"
+#include "presentation/LumTweener.h"
+#include "screens/ChildLookup.h"
+#include "screens/CustonScrollCtrl.h"
+#include "screens/UIMainFactory.h"
+#include "services/SDKSupervisorDemo.h"
+#include "ui/Image.h"
+
+bool UIMainFactory::IsTabOpen(Tab panel) const {
+    platform::Image* mask = tabMasks[panel];
+    return mask && !mask->raycastTarget;
+}
+
+void UIMainFactory::MovingRectCheck(Tab panel) {
+    for (int i = 0; i < TabCount; ++i) {
+        if (IsTabOpen(static_cast<Tab>(i))) {
+            RectPlayReverse(static_cast<Tab>(i));
+            break;
+        }
+    }
+    LumTweenRectTranPosition* rect = tabRects[panel];
+    if (!rect) return;
+    // The open panel lies over the tab buttons of the others.
+    rect->transform()->SetAsLastSibling();
+    rect->PlayForward();
+    if (tabMasks[panel]) tabMasks[panel]->raycastTarget = false;
+}
+
+void UIMainFactory::RectPlayReverse(Tab panel) {
+    if (auto* list = tabLists[panel]) list->ReductionContentRectTransform();
+    if (LumTweenRectTranPosition* rect = tabRects[panel]) rect->PlayReverse();
+    if (tabMasks[panel]) tabMasks[panel]->raycastTarget = true;
+}
+
+void UIMainFactory::OnGuidanceOpenVehicle() {
+    GameController* gc = GameController::_instance;
+    if (!gc) return;
+    auto* tabButton =
+        ChildComponent<platform::Image>(transform(), "UIRL/CommodityPanelGroup/Vehicle/Button_Settings");
+    CircleGuidanceController* mask = gc->OpenGuidanceUICtrl(tabButton);
+    if (!mask) return;
+    platform::Ref<UIMainFactory> self(this);
+    mask->hasClick = [self] {
+        SDKSupervisorDemo::GADesignEvent("Guide_Vehicle", {});
+        UIMainFactory* s = self.get();
+        if (!s) return;
+        s->Schedule(
+            [s] {
+                GameController* c = GameController::_instance;
+                platform::Image* buy = s->vehicleScrollCtrl ? s->vehicleScrollCtrl->GetGuidanceImage()
+                                                            : nullptr;
+                CircleGuidanceController* second = c ? c->OpenGuidanceUICtrl(buy) : nullptr;
+                if (!second) return;
+                platform::Ref<UIMainFactory> again(s);
+                second->hasClick = [again] {
+                    SDKSupervisorDemo::GADesignEvent("Guide_Unlock", {});
+                    UIMainFactory* m = again.get();
+                    if (!m) return;
+                    if (m->DropCtrl) m->DropCtrl->LerpPos(12290);
+                    if (PanelManager* pm = PanelManager::instance()) pm->CloseCurrentPanel();
+                    m->RectPlayReverse(Vehicle);
+                    if (m->_mapRoot) m->_mapRoot->UIMainGuidanceEnd();
+                };
+            },
+            0.5f, "");
+    };
+}
