@@ -55,7 +55,8 @@ void CircleGuidanceController::FindCanvas() {
 Vec2 CircleGuidanceController::WorldToCanvasPos(platform::Canvas* c, Vec3 world) const {
     // The hole is drawn by this panel's own image, which covers the canvas; its local units are
     // the canvas's.
-    platform::Transform* space = _maskImage ? _maskImage->transform() : (c ? c->transform() : nullptr);
+    platform::Transform* space =
+        _maskImage ? _maskImage->transform() : (c ? c->transform() : nullptr);
     if (!space) return {world.x, world.y};
     Vec3 local = space->InverseTransformPoint(world);
     return {local.x, local.y};
@@ -118,8 +119,8 @@ void CircleGuidanceController::Update() {
         }
     }
     if (!isTouch && _targetImage) {
-        const auto c = dynamic_cast<platform::RectTransform*>(_targetImage->transform())
-                           ->GetWorldCorners();
+        const auto c =
+            dynamic_cast<platform::RectTransform*>(_targetImage->transform())->GetWorldCorners();
         MoveFinger({(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f, 0});
     }
     if (OpenAnimation) {

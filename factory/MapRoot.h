@@ -53,6 +53,11 @@ class MapRoot : public platform::Component {
     WarningLines* warningLines() const { return _warningLines; }
 
     void initMapRoot();
+    // Physics layers of the line: whole vehicles and the press plates (14), and the stop that
+    // holds a whole vehicle which may not split (19).
+    static constexpr int kWholeVehicleLayer = 14;
+    static constexpr int kVehicleStopLayer = 19;
+    static void SetUpLineLayers();
     platform::Vec3 GetMotionClipPos() const;
     class ProductsBall* CreateBallOnce();
     void LocalLoopCreateBall();
@@ -116,6 +121,7 @@ class MapRoot : public platform::Component {
     void OnClickProBallInGuidance();
     void CheckGuidanceOpen();
     void UIMainGuidanceEnd();
+    void FingerFollows(platform::Ref<class ProductsBall> vehicle);
     void EndOftheGuidance();
 
     // Counters reported when the app goes away (speed-up taps, vehicle and part purchases).

@@ -32,14 +32,22 @@ void MapRoot::UIMainGuidanceEnd() {
         [this, tutorialVehicle] {
             if (platform::Animation* finger = guidanceFigerAnim.get()) {
                 finger->gameObject()->SetActive(true);
-                if (ProductsBall* b = tutorialVehicle.get())
-                    finger->transform()->set_position(b->transform()->position());
                 finger->Play();
             }
             if (DropCameraScroll* drop = _DropCtrl.get()) drop->LerpPos(13665);
             guidanceBallClick = true;
+            FingerFollows(tutorialVehicle);
         },
         6.0f, "");
+}
+
+void MapRoot::FingerFollows(platform::Ref<ProductsBall> vehicle) {
+    // The vehicle may still be rolling; the finger keeps pointing at it until it is tapped.
+    platform::Animation* finger = guidanceFigerAnim.get();
+    ProductsBall* b = vehicle.get();
+    if (!finger || !b || guidancethreePoint || !GameDataUtils::IsinGuidance) return;
+    finger->transform()->set_position(b->transform()->position());
+    Schedule([this, vehicle] { FingerFollows(vehicle); }, 0.02f, "GuidanceFinger");
 }
 
 void MapRoot::OnClickProBallInGuidance() {

@@ -12,6 +12,7 @@
 #include "line/DropCameraScroll.h"
 #include "line/LineMarkers.h"
 #include "line/MotionClip.h"
+#include "physics/Physics2D.h"
 
 namespace {
 template <class T>
@@ -34,7 +35,15 @@ void MapRoot::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
+void MapRoot::SetUpLineLayers() {
+    // The stop under the press meets whole vehicles only: pieces fall on through it.
+    for (int layer = 0; layer < 32; ++layer)
+        platform::Physics2D::IgnoreLayerCollision(kVehicleStopLayer, layer,
+                                                  layer != kWholeVehicleLayer);
+}
+
 void MapRoot::initMapRoot() {
+    SetUpLineLayers();
     _poolManager = PoolManager::_ins;
     _motionClip = ChildComponent<MotionClip>(transform(), "MotionClip");
     _ballsCollector = ChildComponent<BallsCollector>(transform(), "GarbageCollect");

@@ -24,11 +24,10 @@ void CustonScrollCtrl::Awake() {
 
 void CustonScrollCtrl::Start() {
     CommonFlowEventMonitor::AddEventListener(
-        kUpdate, ListenerDel<CommonWorkFlow::CEventObj>(this, kUpdate,
-                                               [this](const std::string&, CommonWorkFlow::CEventObj*) {
-                                                   SetCellDataNotCreate(
-                                                       &GameDataUtils::_ballOptionData);
-                                               }));
+        kUpdate, ListenerDel<CommonWorkFlow::CEventObj>(
+                     this, kUpdate, [this](const std::string&, CommonWorkFlow::CEventObj*) {
+                         SetCellDataNotCreate(&GameDataUtils::_ballOptionData);
+                     }));
     auto& rows = GameDataUtils::_ballOptionData;
     AtlasTextureManage* atlas = AtlasTextureManage::getInstance();
     const std::string pack = EnumUtils::GetTexturePackPath(TexturePackPath::WorldCarTexGroup);

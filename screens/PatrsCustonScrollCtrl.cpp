@@ -38,9 +38,10 @@ void PatrsCustonScrollCtrl::Start() {
             if (e) AppointData(e->partIndex, true);
         }));
     CommonFlowEventMonitor::AddEventListener(
-        kUnappoint, ListenerDel<CEventObj>(this, kUnappoint, [this](const std::string&, CEventObj* e) {
-                                   if (e) AppointData(e->partIndex, false);
-                               }));
+        kUnappoint,
+        ListenerDel<CEventObj>(this, kUnappoint, [this](const std::string&, CEventObj* e) {
+            if (e) AppointData(e->partIndex, false);
+        }));
     for (int row = 0; row < 8; ++row)
         SetItemData(row, row, kPartIcons[row]);
     SetCellData(&GameDataUtils::_PartsOptionData);
@@ -48,7 +49,8 @@ void PatrsCustonScrollCtrl::Start() {
 
 void PatrsCustonScrollCtrl::OnDestroy() {
     for (const char* name : {kUpdate, kAppoint, kUnappoint})
-        CommonFlowEventMonitor::RemoveEventListener(name, ListenerDel<CEventObj>(this, name, nullptr));
+        CommonFlowEventMonitor::RemoveEventListener(name,
+                                                    ListenerDel<CEventObj>(this, name, nullptr));
 }
 
 void PatrsCustonScrollCtrl::SetItemData(int row, int index, const std::string& sprite) {

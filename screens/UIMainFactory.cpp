@@ -62,12 +62,18 @@ constexpr const char* kShowCoinAnimation = "ShowCoinAnimation";
 constexpr const char* kUIMainLanguageSetting = "UIMainLanguageSetting";
 constexpr const char* kTheInfoOfTruck = "TheInfoOfTruck";
 
-const char* const kAllEvents[] = {kUpdateTextMoney,         kUpGentext,
-                                  kGatherMoney,             kUpdateOnlyCollectMoney,
-                                  kShowUpgradesExclamation, kShowVehicleExclamation,
-                                  kShowAchievementTips,     kGuidanceOpenVehicle,
-                                  kOpenShopPlane,           kAppearSpBUff,
-                                  kShowCoinAnimation,       kUIMainLanguageSetting,
+const char* const kAllEvents[] = {kUpdateTextMoney,
+                                  kUpGentext,
+                                  kGatherMoney,
+                                  kUpdateOnlyCollectMoney,
+                                  kShowUpgradesExclamation,
+                                  kShowVehicleExclamation,
+                                  kShowAchievementTips,
+                                  kGuidanceOpenVehicle,
+                                  kOpenShopPlane,
+                                  kAppearSpBUff,
+                                  kShowCoinAnimation,
+                                  kUIMainLanguageSetting,
                                   kTheInfoOfTruck};
 
 void Send(const char* name) {
@@ -111,9 +117,9 @@ void UIMainFactory::Awake() {
     if (_mapRoot && DropCtrl) _mapRoot->set_DropCtrl(DropCtrl);
     for (int n = 1; n <= 5; ++n)
         if (AtlasTextureManage* atlas = AtlasTextureManage::getInstance())
-            truckSpirte[static_cast<std::size_t>(n - 1)] = atlas->LoadAtlasSprite(
-                EnumUtils::GetTexturePackPath(TexturePackPath::UIMain),
-                "GreenCar_" + std::to_string(n));
+            truckSpirte[static_cast<std::size_t>(n - 1)] =
+                atlas->LoadAtlasSprite(EnumUtils::GetTexturePackPath(TexturePackPath::UIMain),
+                                       "GreenCar_" + std::to_string(n));
     alarmColor = HexColor::HexToColor("F33D3DFF");
     AttachControls();
     SetSoundIcons(MSoundManager::isAllVolumeOn());
@@ -170,11 +176,12 @@ void UIMainFactory::FindChildren() {
     }
     patrsCustonScrollCtrl = dynamic_cast<PatrsCustonScrollCtrl*>(tabLists[Upgrades]);
     vehicleScrollCtrl = dynamic_cast<CustonScrollCtrl*>(tabLists[Vehicle]);
-    _shopTex = ChildComponent<Text>(root, std::string(kTabPaths[Shop]) + "/Button_Settings/Text_Title");
+    _shopTex =
+        ChildComponent<Text>(root, std::string(kTabPaths[Shop]) + "/Button_Settings/Text_Title");
     _boostTex =
         ChildComponent<Text>(root, std::string(kTabPaths[Boost]) + "/Button_Settings/Text_Title");
-    _upgradesTex =
-        ChildComponent<Text>(root, std::string(kTabPaths[Upgrades]) + "/Button_Settings/Text_Title");
+    _upgradesTex = ChildComponent<Text>(
+        root, std::string(kTabPaths[Upgrades]) + "/Button_Settings/Text_Title");
     _vehicleTex =
         ChildComponent<Text>(root, std::string(kTabPaths[Vehicle]) + "/Button_Settings/Text_Title");
     UpgradesExclamation =
@@ -325,7 +332,8 @@ void UIMainFactory::Start() {
     RegisterEvents();
     RefreshPurchaseStates();
     if (_currentMoney)
-        _currentMoney->set_text(GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1));
+        _currentMoney->set_text(
+            GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1));
     if (_collectMoney)
         _collectMoney->set_text(
             "$" + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 2));
@@ -338,15 +346,18 @@ void UIMainFactory::Start() {
 void UIMainFactory::RegisterEvents() {
     auto add = [this](const char* name, std::function<void(CEventObj*)> fn) {
         CommonFlowEventMonitor::AddEventListener(
-            name, ListenerDel<CEventObj>(this, name, [fn = std::move(fn)](const std::string&,
-                                                                          CEventObj* e) { fn(e); }));
+            name,
+            ListenerDel<CEventObj>(
+                this, name, [fn = std::move(fn)](const std::string&, CEventObj* e) { fn(e); }));
     };
     add(kUpdateTextMoney, [this](CEventObj* e) { OnUpdateTextMoney(e); });
     add(kUpGentext, [this](CEventObj*) { OnUpGentext(); });
     add(kGatherMoney, [this](CEventObj* e) { OnGatherMoney(e); });
     add(kUpdateOnlyCollectMoney, [this](CEventObj*) { UpdateOnlyCollectMoney(); });
-    add(kShowUpgradesExclamation, [this](CEventObj* e) { SetActive(UpgradesExclamation, e && e->iShow); });
-    add(kShowVehicleExclamation, [this](CEventObj* e) { SetActive(VehicleExclamation, e && e->iShow); });
+    add(kShowUpgradesExclamation,
+        [this](CEventObj* e) { SetActive(UpgradesExclamation, e && e->iShow); });
+    add(kShowVehicleExclamation,
+        [this](CEventObj* e) { SetActive(VehicleExclamation, e && e->iShow); });
     add(kShowAchievementTips, [this](CEventObj* e) {
         bool has = e && e->iShow;
         SetActive(uiAchievementHas, has);
@@ -362,7 +373,8 @@ void UIMainFactory::RegisterEvents() {
 
 void UIMainFactory::OnDestroy() {
     for (const char* name : kAllEvents)
-        CommonFlowEventMonitor::RemoveEventListener(name, ListenerDel<CEventObj>(this, name, nullptr));
+        CommonFlowEventMonitor::RemoveEventListener(name,
+                                                    ListenerDel<CEventObj>(this, name, nullptr));
 }
 
 void UIMainFactory::OnEnter() {
@@ -403,7 +415,8 @@ void UIMainFactory::ShowMoneyTexts() {
         return;
     }
     if (_currentMoney)
-        _currentMoney->set_text(GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1));
+        _currentMoney->set_text(
+            GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1));
     if (_collectMoney)
         _collectMoney->set_text(
             "$" + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 2));
@@ -479,8 +492,8 @@ void UIMainFactory::LoopShowCollectStr() {
             }
         }
     } else {
-        tempCurrentExp = GameDataUtils::getIntByUnit(GameDataUtils::_currentExp,
-                                                     GameDataUtils::unitlength);
+        tempCurrentExp =
+            GameDataUtils::getIntByUnit(GameDataUtils::_currentExp, GameDataUtils::unitlength);
         tempCurrentMaxExp = GameDataUtils::getIntByUnit(GameDataUtils::_currentLevelMaxExp,
                                                         GameDataUtils::unitlength);
         tempfill = tempCurrentMaxExp != 0

@@ -43,8 +43,8 @@ void UIMainFactory::RectPlayReverse(Tab panel) {
 void UIMainFactory::OnGuidanceOpenVehicle() {
     GameController* gc = GameController::_instance;
     if (!gc) return;
-    auto* tabButton =
-        ChildComponent<platform::Image>(transform(), "UIRL/CommodityPanelGroup/Vehicle/Button_Settings");
+    auto* tabButton = ChildComponent<platform::Image>(
+        transform(), "UIRL/CommodityPanelGroup/Vehicle/Button_Settings");
     CircleGuidanceController* mask = gc->OpenGuidanceUICtrl(tabButton);
     if (!mask) return;
     platform::Ref<UIMainFactory> self(this);
@@ -55,8 +55,8 @@ void UIMainFactory::OnGuidanceOpenVehicle() {
         s->Schedule(
             [s] {
                 GameController* c = GameController::_instance;
-                platform::Image* buy = s->vehicleScrollCtrl ? s->vehicleScrollCtrl->GetGuidanceImage()
-                                                            : nullptr;
+                platform::Image* buy =
+                    s->vehicleScrollCtrl ? s->vehicleScrollCtrl->GetGuidanceImage() : nullptr;
                 CircleGuidanceController* second = c ? c->OpenGuidanceUICtrl(buy) : nullptr;
                 if (!second) return;
                 platform::Ref<UIMainFactory> again(s);

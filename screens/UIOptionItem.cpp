@@ -2,14 +2,14 @@
 
 #include "anim/Animation.h"
 #include "core/Transform.h"
-#include "screens/ChildLookup.h"
 #include "data/GameDataUtils.h"
 #include "factory/GameController.h"
 #include "factory/MapRoot.h"
-#include "framework/LogicScheduler.h"
 #include "framework/AtlasTextureManage.h"
+#include "framework/LogicScheduler.h"
 #include "framework/MSoundManager.h"
 #include "presentation/ImageGrey.h"
+#include "screens/ChildLookup.h"
 #include "screens/EnumUtils.h"
 #include "ui/Button.h"
 #include "ui/EventTrigger.h"
@@ -21,7 +21,6 @@ using platform::Image;
 using platform::Text;
 
 namespace {
-
 
 std::shared_ptr<platform::Sprite> UiSprite(TexturePackPath pack, const std::string& name) {
     AtlasTextureManage* atlas = AtlasTextureManage::getInstance();
@@ -212,7 +211,8 @@ void UIOptionItem::RestoreItemStatus(bool isGrey) {
     if (CommonWorkFlow::LogicScheduler* s = Scheduler()) s->UnSchedule("VedioToUpgrade");
     if (_TipsImage) _TipsImage->sprite = lvup;
     if (_LebelBtnText)
-        _LebelBtnText->set_text(GameDataUtils::getUnitOnePointString(_CurrentItem._mlebelBtntext, 1));
+        _LebelBtnText->set_text(
+            GameDataUtils::getUnitOnePointString(_CurrentItem._mlebelBtntext, 1));
     if (ImageBtn) ImageBtn->sprite = buttonNormal;
     if (_btn) _btn->set_interactable(!isGrey);
     if (isGrey) {

@@ -36,9 +36,8 @@ void UIPartsOptionItem::UpdateContent(OptionData item) {
     indexID = item._indexID;
     if (_LebelScend) _LebelScend->set_text(General(item._mlebelData) + item._munitStr);
     if (_LebelBtnText)
-        _LebelBtnText->set_text(item.isMAX
-                                    ? "MAX"
-                                    : GameDataUtils::getUnitOnePointString(item._mlebelBtntext, 1));
+        _LebelBtnText->set_text(
+            item.isMAX ? "MAX" : GameDataUtils::getUnitOnePointString(item._mlebelBtntext, 1));
     if (_lebel) {
         const auto& names = GameDataUtils::_languageInfor.Upgrades;
         auto it = names.find(item._mlebel);

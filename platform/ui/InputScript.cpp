@@ -169,7 +169,13 @@ std::optional<Vec2> InputScript::ScreenPointOf(const std::string& path) {
     GameObject* go = GameObject::FindInScenes(path);
     if (!go) return std::nullopt;
     auto* rt = dynamic_cast<RectTransform*>(go->transform());
-    if (!rt) return std::nullopt;
+    if (!rt) {
+        // An object of the world: where the main camera shows it.
+        Camera* cam = Camera::main();
+        if (!cam) return std::nullopt;
+        Vec3 s = cam->WorldToScreenPoint(go->transform()->position());
+        return Vec2{s.x, s.y};
+    }
     for (GameObject* up = go; up; up = up->parent())
         if (auto* canvas = up->GetComponent<Canvas>()) {
             canvas->UpdatePlacement();
@@ -199,7 +205,7 @@ std::optional<Vec2> InputScript::Target(const Line& line, std::size_t at, bool w
         return Vec2{s.x, s.y};
     }
     auto point = ScreenPointOf(line.words[at]);
-    if (!point) Fail(line, "no live interface object at '" + line.words[at] + "'");
+    if (!point) Fail(line, "no live object at '" + line.words[at] + "'");
     return point;
 }
 

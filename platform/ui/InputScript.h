@@ -1,7 +1,8 @@
 // Timed input played from a text file through the same pointer and key input a person uses, so a
 // scripted run presses what a player would press. One command a line; '#' starts a comment;
-// arguments with spaces go in double quotes. Targets are paths of live objects ("UI/Menu/Button")
-// pressed at the centre of their rectangle, or world points through the main camera.
+// arguments with spaces go in double quotes. Targets are paths of live objects: interface
+// objects ("UI/Menu/Button") are pressed at the centre of their rectangle, world objects where
+// the main camera shows them; or world points given as numbers.
 //
 //   wait 1.5                    seconds of frame time      waitframes 10
 //   waitfor PATH [SECONDS]      until PATH is live and active (default 10 s)
@@ -51,7 +52,8 @@ class InputScript : public EngineSystem {
     bool failed() const { return failed_; }
     const std::vector<std::string>& errors() const { return errors_; }
 
-    // The screen point of a live object's rectangle centre, if it has one.
+    // The screen point of a live object: its rectangle's centre, or for a world object its
+    // position through the main camera.
     static std::optional<Vec2> ScreenPointOf(const std::string& path);
 
   private:

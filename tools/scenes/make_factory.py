@@ -24,6 +24,7 @@ LAYER_PIECE = 15
 LAYER_LINE = 16
 LAYER_TOOTH = 17
 LAYER_SPECIAL = 18
+LAYER_VEHICLE_STOP = 19  # meets whole vehicles only (see MapRoot's layer set-up)
 
 # The camera heights the view scrolls to for kinds 0..11 (content heights 12290, 11950, ...),
 # and three more above; a kind's spawn point sits at its height.
@@ -130,7 +131,8 @@ def press():
         "name": "MotionClip",
         "transform": {"position": [0, 4.6, 0]},
         "components": [{"type": "MotionClip",
-                        "curves": [[0, 0, 0, 0], [0.5, 0.5, 1.6, 1.6], [1, 1, 0, 0]]}],
+                        # Open at the start of a stroke, shut (the push) at its end.
+                        "curves": [[0, 1, 0, 0], [0.5, 0.5, -1.6, -1.6], [1, 0, 0, 0]]}],
         "children": [plate("ClipPlane", "#FFFFFF00"), plate("ClipPlane (1)", "#FFFFFF00")],
     }
 
@@ -206,6 +208,9 @@ def funnels():
                    pos=[-1.9, 2.8, 0], rotation=-27),
             sprite(MACHINE + ":Ramp", "Machine", 2, name="CrushArtR", size=[3.1, 0.34],
                    pos=[1.9, 2.8, 0], rotation=27),
+            # Whole vehicles split above this line; only the tutorial's vehicle, which waits
+            # for its tap, ever comes down to it, and it rests here instead of falling through.
+            edge("VehicleStop", [-0.7, 2.2], [0.7, 2.2], layer=LAYER_VEHICLE_STOP),
         ],
     }
 
@@ -262,7 +267,12 @@ def factory_scene():
                                {"type": "CircleCollider2D", "radius": 0.42},
                                {"type": "ProjectSpecific"}],
                 "children": [sprite(MACHINE + ":Special", "Vehicle", 20, name="Sprite")]}]},
-            {"name": "shouzhi", "active": False, "components": [{"type": "Animation"}]},
+            # The tutorial's finger, pointing at the vehicle to tap.
+            {"name": "shouzhi", "active": False,
+             "components": [{"type": "Animation", "clips": ["Animations/UI/FingerTap"],
+                             "playAutomatically": True}],
+             "children": [sprite("TexturesOnLoad/UIMianTexture:Finger", "Effect", 40,
+                                 name="Sprite", scale=[0.8, 0.8, 1])]},
         ],
     }
     camera = {

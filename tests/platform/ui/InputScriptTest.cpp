@@ -101,7 +101,7 @@ TEST_F(InputScriptTest, MissingObjectsAndProgramCommandsAreReported) {
     Run("waitfor UI/Panel 1\nclick UI/Nowhere\nshot ok.png\nshot bad\nwaitfor UI/Later 0.1\n", 30);
     EXPECT_EQ(seen, (std::vector<std::string>{"ok.png", "bad"}));
     ASSERT_EQ(script.errors().size(), 3u);
-    EXPECT_EQ(script.errors()[0], "test.script:2: no live interface object at 'UI/Nowhere'");
+    EXPECT_EQ(script.errors()[0], "test.script:2: no live object at 'UI/Nowhere'");
     EXPECT_EQ(script.errors()[1], "test.script:4: could not write bad");
     EXPECT_EQ(script.errors()[2], "test.script:5: 'UI/Later' did not appear in time");
     EXPECT_TRUE(script.failed());
