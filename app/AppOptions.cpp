@@ -32,6 +32,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_option("--screenshot", o.screenshot, "write a PNG of the last frame");
     app.add_option("--script", o.script, "timed input to play (clicks, taps, waits)")
         ->check(CLI::ExistingFile);
+    app.add_flag("--autoplay", o.autoplay,
+                 "play as a sensible player would: the tutorial, collecting, buying, tapping");
     app.add_option("--dump-ui", o.dumpUi, "write the live interface tree as JSON at exit");
     app.add_option("--dump-state", o.dumpState, "write the game state as JSON at exit");
     app.add_option("--dump-world", o.dumpWorld,

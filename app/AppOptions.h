@@ -10,6 +10,7 @@ struct AppOptions {
     bool headless = false;
     bool fast = false;
     bool progress = false;
+    bool autoplay = false;
     std::optional<double> seconds;
     std::optional<std::int64_t> frames;
     std::filesystem::path dataDir;

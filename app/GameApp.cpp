@@ -10,6 +10,7 @@
 
 #include "Platform.h"
 #include "anim/Tween.h"
+#include "app/Autoplay.h"
 #include "app/RunHooks.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -117,6 +118,10 @@ bool GameApp::Boot() {
     if (!options_.script.empty()) {
         if (!LoadScript()) return false;
         engine.AddSystem(script_.get());
+    }
+    if (options_.autoplay) {
+        autoplay_ = std::make_unique<Autoplay>();
+        engine.AddSystem(autoplay_.get());
     }
     engine.AddSystem(events_.get());
     engine.AddSystem(host_.get());
@@ -231,6 +236,7 @@ void GameApp::Finish() {
     RunHooks::CloseAudio();
     window_.reset();
     script_.reset();
+    autoplay_.reset();
     picker_.reset();
     physics_.reset();
     events_.reset();

@@ -41,6 +41,7 @@ class GameApp {
     std::shared_ptr<platform::DesktopHost> host_;
     std::unique_ptr<platform::PhysicsWorld> physics_;
     std::unique_ptr<platform::InputScript> script_;
+    std::unique_ptr<class Autoplay> autoplay_;
     std::unique_ptr<platform::MousePicker> picker_;
     double nextProgressAt_ = 10;
     bool failed_ = false;

@@ -1,5 +1,7 @@
 #include "presentation/ScreenAdaptation.h"
 
+#include <algorithm>
+
 #include "core/GameObject.h"
 #include "physics/Collider2D.h"
 #include "render/Camera.h"
@@ -24,9 +26,25 @@ float UICanvasAdptiveCom::CameraSizeFor(int w, int h) {
     return 0;
 }
 
+float UICanvasAdptiveCom::FittedCameraSize(int w, int h, float sceneSize) {
+    if (float listed = CameraSizeFor(w, h); listed > 0) return listed;
+    static const int unchanged[][2] = {{720, 1280}, {750, 1366}, {1080, 1920}};
+    for (const auto& s : unchanged)
+        if (s[0] == w && s[1] == h) return sceneSize;
+    if (w <= 0 || h <= 0) return sceneSize;
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    return std::max(sceneSize, sceneSize * (9.0f / 16.0f) / aspect);
+}
+
 void UICanvasAdptiveCom::Awake() {
     scaler = GetComponent<platform::CanvasScaler>();
     mainCamera = platform::Camera::main();
+    if (mainCamera) sceneSize_ = mainCamera->orthographicSize();
+}
+
+void UICanvasAdptiveCom::Update() {
+    if (platform::Screen::width() != fittedWidth_ || platform::Screen::height() != fittedHeight_)
+        ResetScaler();
 }
 
 void UICanvasAdptiveCom::Start() {
@@ -34,8 +52,11 @@ void UICanvasAdptiveCom::Start() {
 }
 
 void UICanvasAdptiveCom::ResetScaler() {
-    float size = CameraSizeFor(platform::Screen::width(), platform::Screen::height());
-    if (size > 0) SetCamera(size);
+    fittedWidth_ = platform::Screen::width();
+    fittedHeight_ = platform::Screen::height();
+    if (!mainCamera) mainCamera = platform::Camera::main();
+    if (mainCamera && sceneSize_ <= 0) sceneSize_ = mainCamera->orthographicSize();
+    if (sceneSize_ > 0) SetCamera(FittedCameraSize(fittedWidth_, fittedHeight_, sceneSize_));
 }
 
 void UICanvasAdptiveCom::SetCamera(float value) {

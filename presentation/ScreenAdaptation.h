@@ -21,11 +21,21 @@ class UICanvasAdptiveCom : public platform::Component {
 
     // The camera size the table gives for a screen, or 0 where the scene's size stays.
     static float CameraSizeFor(int width, int height);
+    // The size for any window: the table's for the phones it lists; for other shapes, at least
+    // the scene's size and enough to show the width the scene shows at 9:16, so a tall window
+    // still shows the whole factory across.
+    static float FittedCameraSize(int width, int height, float sceneSize);
     void ResetScaler();
     void SetCamera(float value);
 
     void Awake() override;
     void Start() override;
+    // A resized window is fitted again.
+    void Update() override;
+
+  private:
+    float sceneSize_ = 0;
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 class SelfAdaption : public platform::Component {

@@ -138,6 +138,8 @@ class UIMainFactory : public BaseView {
     void Start() override;
     void OnDestroy() override;
     void OnEnter() override;
+    // Escape closes the panel on top, or else the open tab panel, as a desktop game does.
+    void Update() override;
 
     void LanguageSetting();
     void OnLevelMode();

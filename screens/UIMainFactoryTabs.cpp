@@ -1,11 +1,13 @@
 // The main screen's five sliding tab panels, and the tutorial step that leads into the vehicle
 // list.
 #include "core/GameObject.h"
+#include "core/Input.h"
 #include "core/Transform.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/GameController.h"
 #include "factory/MapRoot.h"
 #include "framework/PanelManager.h"
+#include "framework/WindowSwitch.h"
 #include "line/DropCameraScroll.h"
 #include "presentation/LumTweener.h"
 #include "screens/ChildLookup.h"
@@ -13,6 +15,22 @@
 #include "screens/UIMainFactory.h"
 #include "services/SDKSupervisorDemo.h"
 #include "ui/Image.h"
+
+void UIMainFactory::Update() {
+    if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+    WindowSwitch* windows = WindowSwitch::instance;
+    const std::string top = windows && windows->curPanel ? windows->curPanel->name : "";
+    // The tutorial's mask only goes away by its own step.
+    if (!top.empty() && top != "UIMainFactory" && top != "UIGuidanceMask") {
+        if (PanelManager* pm = PanelManager::instance()) pm->CloseCurrentPanel();
+        return;
+    }
+    for (int i = 0; i < TabCount; ++i)
+        if (IsTabOpen(static_cast<Tab>(i))) {
+            RectPlayReverse(static_cast<Tab>(i));
+            return;
+        }
+}
 
 bool UIMainFactory::IsTabOpen(Tab panel) const {
     platform::Image* mask = tabMasks[panel];

@@ -166,7 +166,10 @@ bool InputScript::CheckLine(const Line& line, std::string* why) const {
 }
 
 std::optional<Vec2> InputScript::ScreenPointOf(const std::string& path) {
-    GameObject* go = GameObject::FindInScenes(path);
+    return ScreenPointOf(GameObject::FindInScenes(path));
+}
+
+std::optional<Vec2> InputScript::ScreenPointOf(GameObject* go) {
     if (!go) return std::nullopt;
     auto* rt = dynamic_cast<RectTransform*>(go->transform());
     if (!rt) {
@@ -210,17 +213,10 @@ std::optional<Vec2> InputScript::Target(const Line& line, std::size_t at, bool w
 }
 
 void InputScript::Press(Vec2 from, Vec2 by, float seconds) {
-    Input::PointerMove(from);
-    Input::PointerDown(from);
-    float elapsed = 0;
-    step_ = [from, by, seconds, elapsed](float dt) mutable {
-        elapsed += dt;
-        float t = seconds > 0 ? std::min(elapsed / seconds, 1.0f) : 1.0f;
-        Vec2 at{from.x + by.x * t, from.y + by.y * t};
-        Input::PointerMove(at);
-        if (t < 1.0f) return false;
-        Input::PointerUp(at);
-        return true;
+    pointer_.Drag(from, by, seconds);
+    step_ = [this](float) {
+        pointer_.BeginFrame();
+        return !pointer_.busy();
     };
 }
 

@@ -25,8 +25,11 @@
 
 #include "core/Engine.h"
 #include "core/Math.h"
+#include "ui/PointerDriver.h"
 
 namespace platform {
+
+class GameObject;
 
 class InputScript : public EngineSystem {
   public:
@@ -55,6 +58,7 @@ class InputScript : public EngineSystem {
     // The screen point of a live object: its rectangle's centre, or for a world object its
     // position through the main camera.
     static std::optional<Vec2> ScreenPointOf(const std::string& path);
+    static std::optional<Vec2> ScreenPointOf(GameObject* go);
 
   private:
     // One command in progress; returns true when it is over.
@@ -65,6 +69,7 @@ class InputScript : public EngineSystem {
     void Fail(const Line& line, const std::string& what);
     std::optional<Vec2> Target(const Line& line, std::size_t at, bool world);
     void Press(Vec2 from, Vec2 by, float seconds);
+    PointerDriver pointer_;
 
     std::string source_;
     std::vector<Line> lines_;

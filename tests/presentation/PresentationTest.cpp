@@ -49,6 +49,22 @@ TEST(ScreenAdaptationTest, CameraSizesForKnownScreensOnly) {
         EXPECT_FLOAT_EQ(UICanvasAdptiveCom::CameraSizeFor(c.w, c.h), c.size) << c.w << "x" << c.h;
 }
 
+TEST(ScreenAdaptationTest, WindowsOutsideTheTableStillShowTheWholeFactoryAcross) {
+    struct Case {
+        int w, h;
+        float size;
+    };
+    for (Case c : {Case{540, 960, 5.2f},  // the default window, 9:16
+                   {1080, 1920, 5.2f},    // listed as unchanged
+                   {720, 1520, 6.3f},     // listed
+                   {540, 1200, 6.5f},     // taller than 9:16: the width stays in view
+                   {1080, 2340, 6.338f},  // a tall phone the table does not list
+                   {2160, 1080, 5.2f},    // sideways: the height decides
+                   {900, 900, 5.2f}})
+        EXPECT_NEAR(UICanvasAdptiveCom::FittedCameraSize(c.w, c.h, 5.2f), c.size, 0.01f)
+            << c.w << "x" << c.h;
+}
+
 TEST(ImageGreyTest, GreyedGraphicsShareOneMaterialAndRestoreAlone) {
     World::Reset();
     RegisterPlatformTypes();
