@@ -138,9 +138,9 @@ bool Autoplay::ShopInOpenTab() {
         }
     }
     openTab_.reset();
-    return PressPath(kTabs + std::string(TabOpen("Vehicle") ? "Vehicle" : "Upgrades") +
-                         "/Button_TurnBack",
-                     "closes the list");
+    return PressPath(
+        kTabs + std::string(TabOpen("Vehicle") ? "Vehicle" : "Upgrades") + "/Button_TurnBack",
+        "closes the list");
 }
 
 bool Autoplay::OpenTabWithSomethingToBuy() {

@@ -22,9 +22,11 @@ BigInteger Step(const BigInteger& value, float factorInThousandths) {
 }  // namespace
 
 int MapRoot::UnlockScrollHeight(int k) {
-    static const int heights[] = {11950, 11350, 10731, 10080, 9366, 8611,
-                                  7741,  6810,  5689,  4324,  2200};
-    return (k >= 1 && k <= 11) ? heights[k - 1] : -1;
+    // The factory has more kinds than the first table had heights; the last ones drop from
+    // the top of the factory, where the view goes for them.
+    static const int heights[] = {11950, 11350, 10731, 10080, 9366, 8611, 7741,
+                                  6810,  5689,  4324,  2200,  0,    0,    0};
+    return (k >= 1 && k <= 14) ? heights[k - 1] : -1;
 }
 
 void MapRoot::BuyOrUpgrateItemBall(int k, bool isVedio) {

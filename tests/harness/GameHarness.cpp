@@ -23,6 +23,7 @@
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
 #include "ui/EventSystem.h"
+#include "ui/InputScript.h"
 
 using namespace platform;
 
@@ -99,6 +100,27 @@ void GameHarness::SaveReturningPlayer(const std::vector<int>& kinds, const std::
 void GameHarness::Frames(int n) {
     for (int i = 0; i < n; ++i)
         Engine::Get().Frame(1.0f / 60.0f);
+}
+
+bool GameHarness::Press(const std::string& path) {
+    auto at = InputScript::ScreenPointOf(path);
+    if (!at) return false;
+    pointer_ = *at;
+    Input::PointerMove(*at);
+    Input::PointerDown(*at);
+    Frames(1);
+    return true;
+}
+
+void GameHarness::Release() {
+    Input::PointerUp(pointer_);
+    Frames(1);
+}
+
+bool GameHarness::Click(const std::string& path) {
+    if (!Press(path)) return false;
+    Release();
+    return true;
 }
 
 bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Math.h"
+
 namespace platform {
 class AudioSystem;
 class EventSystem;
@@ -36,6 +38,12 @@ class GameHarness {
     // the kinds listed and has `cash` (in the store's thousandths); boot it with keepPrefs.
     static void SaveReturningPlayer(const std::vector<int>& kinds, const std::string& cash);
     void Frames(int n);
+    // The pointer as a player's: press on the live object at `path` (its rectangle's centre,
+    // or for a world object where the camera shows it), release, and a click (both, a frame
+    // apart). False when there is no such object.
+    bool Press(const std::string& path);
+    void Release();
+    bool Click(const std::string& path);
     // Runs frames until `done` or the limit; true when it came true.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
     // The app leaves, comes back, quits.
@@ -50,6 +58,7 @@ class GameHarness {
 
   private:
     Options options_;
+    platform::Vec2 pointer_;
     std::unique_ptr<platform::AudioSystem> audio_;
     std::unique_ptr<platform::EventSystem> events_;
     std::unique_ptr<platform::PhysicsWorld> physics_;

@@ -331,7 +331,9 @@ def tab_panel(i, name, icon, title, list_type):
                              [image("ICON_Exclamation")], active=False))
     return node(name, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                        "anchoredPosition": [0, -BODY_H], "sizeDelta": [0, BODY_H + TAB_H]},
-                [{"type": "LumTweenRectTranPosition", "Form": [0, -BODY_H, 0], "To": [0, 0, 0],
+                # Out, the body stands on the tab bar (the other tabs stay in reach) and the
+                # tab rides on top of it as its handle.
+                [{"type": "LumTweenRectTranPosition", "Form": [0, -BODY_H, 0], "To": [0, TAB_H, 0],
                   "MoveTime": 0.25, "IsStartRun": False, "easeStyle": "OutQuad"}],
                 children)
 
