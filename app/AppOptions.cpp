@@ -32,6 +32,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_option("--screenshot", o.screenshot, "write a PNG of the last frame");
     app.add_option("--script", o.script, "timed input to play (clicks, taps, waits)")
         ->check(CLI::ExistingFile);
+    app.add_option("--language", o.language,
+                   "play in this language from now on: EN, CN, JP, KR, DE, FR, RU, AR or NED")
+        ->check(CLI::IsMember({"EN", "CN", "JP", "KR", "DE", "FR", "RU", "AR", "NED"}));
     app.add_flag("--autoplay", o.autoplay,
                  "play as a sensible player would: the tutorial, collecting, buying, tapping");
     app.add_option("--dump-ui", o.dumpUi, "write the live interface tree as JSON at exit");

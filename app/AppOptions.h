@@ -11,6 +11,8 @@ struct AppOptions {
     bool fast = false;
     bool progress = false;
     bool autoplay = false;
+    // The language to play in (a code of the game's nine), kept for later starts.
+    std::string language;
     std::optional<double> seconds;
     std::optional<std::int64_t> frames;
     std::filesystem::path dataDir;

@@ -81,6 +81,9 @@ bool GameApp::Boot() {
         Log::Error("the saved game was damaged; its file was kept as " +
                    store.RecoveredFrom().string());
 
+    // The language chosen on the command line is the stored one, as if picked in the game.
+    if (!options_.language.empty()) Prefs::SetString("mLanguage", options_.language);
+
     HostSettings hostSettings;
     std::string hostError;
     if (!LoadHostSettings(options_.dataDir / "host.json", hostSettings, hostError))

@@ -12,6 +12,7 @@
 #include "data/SystemLanguage.h"
 #include "resources/Resources.h"
 #include "store/Prefs.h"
+#include "ui/Text.h"
 
 using platform::Log;
 
@@ -93,6 +94,8 @@ void DBManager::LoadlanguageInfor() {
         GameDataUtils::_languageInfor = std::move(infor);
     }
     platform::Prefs::SetString(kStoredLanguageKey, GameDataUtils::CurrentLanguage);
+    // Chinese characters take the forms of the language being read.
+    platform::Text::SetLanguageHint(CjkLanguageHint(GameDataUtils::CurrentLanguage));
 }
 
 TextMap DBManager::Loadinfor(const nlohmann::json& jarr) {

@@ -95,6 +95,13 @@ std::string Word(const char* key) {
     return GameDataUtils::GetUnitLanguageStr(key);
 }
 
+// Headings in capitals where the script has them; other scripts are left as they are.
+std::string UpperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 }  // namespace
 
 // ---- Creation --------------------------------------------------------------------------
@@ -391,6 +398,16 @@ void UIMainFactory::LanguageSetting() {
     if (_boostTex) _boostTex->set_text(Word("Boost"));
     if (_upgradesTex) _upgradesTex->set_text(Word("Upgrades"));
     if (_vehicleTex) _vehicleTex->set_text(Word("Vehicle"));
+    // The settings tab's title, and the headings on the panels, follow the tabs' titles.
+    static const char* const keys[TabCount] = {"Setting", "Shop", "Boost", "Upgrades", "Vehicle"};
+    for (int i = 0; i < TabCount; ++i) {
+        const std::string base = std::string(kTabPaths[i]);
+        if (i == Settings)
+            if (Text* t = ChildComponent<Text>(transform(), base + "/Button_Settings/Text_Title"))
+                t->set_text(Word(keys[i]));
+        if (Text* heading = ChildComponent<Text>(transform(), base + "/Title"))
+            heading->set_text(UpperAscii(Word(keys[i])));
+    }
     TheInfoOfTruck();
     for (const char* e : {"ShopCustonScrollCtrl", "UpdataBootScrollItem", "UpdataPatrsScrollItem",
                           "UpdataBallScrollItem"})

@@ -31,7 +31,8 @@ class MainScreen : public ::testing::Test {
         game = std::make_unique<GameHarness>(GameHarness::Options{.keepPrefs = true});
         ASSERT_TRUE(game->BootToFactory());
         game->Frames(5);
-        screen = GameObject::FindInScenes("UI_Canvas/UI/UIMainFactory")->GetComponent<UIMainFactory>();
+        screen =
+            GameObject::FindInScenes("UI_Canvas/UI/UIMainFactory")->GetComponent<UIMainFactory>();
         ASSERT_NE(screen, nullptr);
     }
     std::unique_ptr<GameHarness> game;

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Screenshots of the main screen, its tabs, the gather panel and every tutorial step, in
+# English, Chinese and Arabic, taken from a real window under Xvfb when it is installed (else
+# headless, which draws the same frames). A new player is walked through the tutorial first;
+# a second start of the same data folder then opens each tab.
+#
+#   tools/ui/screenshots.sh [OUT_DIR]      (default build/screenshots)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bin=build/scrapline
+out=${1:-build/screenshots}
+mkdir -p "$out"
+
+run() {
+  if command -v xvfb-run >/dev/null 2>&1; then
+    xvfb-run -a -s "-screen 0 540x960x24" "$bin" "$@"
+  else
+    "$bin" --headless "$@"
+  fi
+}
+
+screens="UI_Canvas/UI/UIMainFactory"
+tabs="$screens/UIRL/CommodityPanelGroup"
+
+for lang in EN CN AR; do
+  data=$(mktemp -d)
+  dir="$out/$lang"
+  mkdir -p "$dir"
+  cat > "$data/host.json" <<'EOF'
+{"video": "always", "videoLength": 2}
+EOF
+
+  # A new player through the tutorial.
+  cat > "$data/tutorial.script" <<EOF
+wait 4
+screenshot $dir/tutorial-1-vehicle-tab.png
+click $tabs/Vehicle/Button_Settings
+wait 1.5
+screenshot $dir/tutorial-2-first-vehicle.png
+click $tabs/Vehicle/Panel_Settings/Content/ItemCell/Button_Buy
+wait 7
+screenshot $dir/tutorial-3-tap-the-vehicle.png
+click MapRoot/shouzhi
+wait 3
+screenshot $dir/tutorial-4-collect.png
+click $screens/UITop/TopPanle/Button_Collect
+wait 2
+screenshot $dir/tutorial-5-gather.png
+click UI_Canvas/UI/UIGather/Panel_Gather/Button_Gather
+wait 2
+screenshot $dir/tutorial-6-done.png
+quit
+EOF
+  run --data-dir "$data" --language "$lang" --script "$data/tutorial.script" --seconds 60
+
+  # Away for more than ten seconds: the same player comes back to the offline income, then
+  # opens each tab, and collects with a video ready.
+  sleep 12
+  cat > "$data/tabs.script" <<EOF
+wait 3
+screenshot $dir/gather-offline.png
+click UI_Canvas/UI/UIGather/Panel_Gather/Button_Gather
+wait 2
+screenshot $dir/main.png
+EOF
+  for tab in Settings Shop Boost Upgrades Vehicle; do
+    cat >> "$data/tabs.script" <<EOF
+click $tabs/$tab/Button_Settings
+wait 1
+screenshot $dir/tab-$tab.png
+click $tabs/$tab/Button_TurnBack
+wait 1
+EOF
+  done
+  cat >> "$data/tabs.script" <<EOF
+wait 20
+click $screens/UITop/TopPanle/Button_Collect
+wait 2
+screenshot $dir/gather-collect.png
+click UI_Canvas/UI/UIGather/Panel_Gather/Button_Gather
+wait 1
+quit
+EOF
+  run --data-dir "$data" --script "$data/tabs.script" --seconds 90
+  rm -rf "$data"
+  echo "screenshots in $dir"
+done
