@@ -1,5 +1,7 @@
 #include "render/PixelImage.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 namespace platform {
@@ -41,6 +43,30 @@ MipChain MipChain::FromSurface(SDL_Surface* s, bool grey) {
     m.opaque_ = opaque;
     m.levels_.push_back(std::move(base));
     m.BuildLevels();
+    return m;
+}
+
+MipChain MipChain::OutlineOf(const MipChain& coverage, int radius) {
+    MipChain m;
+    if (coverage.empty() || radius < 1) return m;
+    const PixelLevel& src = coverage.level(0);
+    const int r = radius, d = static_cast<int>(std::lround(static_cast<float>(radius) * 0.7f));
+    PixelLevel out{src.width + 2 * r, src.height + 2 * r, {}};
+    out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+    const int offsets[8][2] = {{-r, 0},  {r, 0},  {0, -r}, {0, r},
+                               {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            std::uint32_t a = src.pixels[static_cast<std::size_t>(y) * src.width + x] >> 24;
+            if (a == 0) continue;
+            // Spreads this pixel's coverage to the eight places it reaches.
+            for (const auto& o : offsets) {
+                std::uint32_t& p =
+                    out.pixels[static_cast<std::size_t>(y + r + o[1]) * out.width + (x + r + o[0])];
+                if ((p >> 24) < a) p = (a << 24) | (a << 16) | (a << 8) | a;
+            }
+        }
+    m.levels_.push_back(std::move(out));
     return m;
 }
 

@@ -23,6 +23,10 @@ class MipChain {
     static MipChain FromSurface(SDL_Surface* rgba, bool grey);
     // From white glyphs whose coverage is the alpha (rendered text, ARGB8888).
     static MipChain FromCoverage(SDL_Surface* argb);
+    // The outline of a coverage image: each pixel the most coverage found at `radius` pixels
+    // in the eight compass directions, on a picture `radius` bigger all round. One draw of it
+    // replaces eight shifted draws of the text.
+    static MipChain OutlineOf(const MipChain& coverage, int radius);
 
     int levelCount() const { return static_cast<int>(levels_.size()); }
     const PixelLevel& level(int i) const { return levels_[static_cast<std::size_t>(i)]; }

@@ -187,6 +187,29 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
         float dfx = dudx * sw * 65536.0f, dfy = dvdx * sh * 65536.0f;
         long long ux = static_cast<long long>(fx), uy = static_cast<long long>(fy);
         long long dux = static_cast<long long>(dfx), duy = static_cast<long long>(dfy);
+        if (duy == 0) {
+            // Upright: the two texel rows and their weight hold for the whole span.
+            long long iy = uy >> 16;
+            std::uint32_t wy = static_cast<std::uint32_t>((uy >> 8) & 0xFF);
+            const std::uint32_t* r0 =
+                tex + static_cast<std::size_t>(std::clamp<long long>(iy, minTy, maxTy)) * texW;
+            const std::uint32_t* r1 =
+                tex + static_cast<std::size_t>(std::clamp<long long>(iy + 1, minTy, maxTy)) * texW;
+            for (int x = xb; x < xe; ++x, ux += dux) {
+                long long ix = ux >> 16;
+                int x0 = static_cast<int>(std::clamp<long long>(ix, minTx, maxTx));
+                int x1 = static_cast<int>(std::clamp<long long>(ix + 1, minTx, maxTx));
+                const std::uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
+                if ((p00 | p10 | p01 | p11) == 0) continue;
+                std::uint32_t wx = static_cast<std::uint32_t>((ux >> 8) & 0xFF);
+                std::uint32_t p = (p00 == p10 && p00 == p01 && p00 == p11)
+                                      ? p00
+                                      : Bilinear(p00, p10, p01, p11, wx, wy);
+                p = t.Apply(p);
+                out[x] = blend ? Over(p, out[x]) : p;
+            }
+            return;
+        }
         for (int x = xb; x < xe; ++x, ux += dux, uy += duy) {
             long long ix = ux >> 16, iy = uy >> 16;
             std::uint32_t wx = static_cast<std::uint32_t>((ux >> 8) & 0xFF);
@@ -197,7 +220,12 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
             int y1 = static_cast<int>(std::clamp<long long>(iy + 1, minTy, maxTy));
             const std::uint32_t* r0 = tex + static_cast<std::size_t>(y0) * texW;
             const std::uint32_t* r1 = tex + static_cast<std::size_t>(y1) * texW;
-            std::uint32_t p = Bilinear(r0[x0], r0[x1], r1[x0], r1[x1], wx, wy);
+            const std::uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
+            // Clear or uniform texels (most of a sprite) need no filtering.
+            if ((p00 | p10 | p01 | p11) == 0) continue;
+            std::uint32_t p = (p00 == p10 && p00 == p01 && p00 == p11)
+                                  ? p00
+                                  : Bilinear(p00, p10, p01, p11, wx, wy);
             p = t.Apply(p);
             out[x] = blend ? Over(p, out[x]) : p;
         }

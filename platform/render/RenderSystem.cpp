@@ -82,6 +82,7 @@ void RenderSystem::Render() {
         r->Draw(ctx, cam);
     SDL_UnlockSurface(target_);
     lastDrawCalls_ = ctx.drawCalls();
+    lastPixelsDrawn_ = ctx.pixelsDrawn();
     rendered_ = true;
 
     if (window_) {

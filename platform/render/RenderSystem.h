@@ -29,6 +29,8 @@ class RenderSystem : public EngineSystem {
     bool SaveScreenshot(const std::filesystem::path& file) const;
     SDL_Surface* frame() const { return target_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
+    // Pixels written by the last frame (over all layers): how much it overdraws.
+    long long lastPixelsDrawn() const { return lastPixelsDrawn_; }
     bool hasRendered() const { return rendered_; }
 
     static RenderSystem* current() { return current_; }
@@ -39,6 +41,7 @@ class RenderSystem : public EngineSystem {
     SDL_Window* window_ = nullptr;
     SDL_Surface* target_ = nullptr;
     int lastDrawCalls_ = 0;
+    long long lastPixelsDrawn_ = 0;
     bool rendered_ = false;
 };
 

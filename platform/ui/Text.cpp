@@ -173,9 +173,16 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     auto rendered = Services().cache.Get(req);
     if (!rendered || !rendered->surface) return;
 
+    const int outlinePixels =
+        outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
     if (rendered != rendered_ || !image_) {
         image_ = std::make_unique<MipChain>(MipChain::FromCoverage(rendered->surface.get()));
         rendered_ = rendered;
+        outline_.reset();
+    }
+    if (outlinePixels > 0 && (!outline_ || outlinePixels != outlinePixels_)) {
+        outline_ = std::make_unique<MipChain>(MipChain::OutlineOf(*image_, outlinePixels));
+        outlinePixels_ = outlinePixels;
     }
 
     float w = static_cast<float>(rendered->width()) / scale;
@@ -217,20 +224,12 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
         ctx.DrawImage(*image_, tw, th, toPixels, Rect(x + shadowOffset.x, y + shadowOffset.y, w, h),
                       sc);
     }
-    if (outlineWidth > 0) {
+    if (outlinePixels > 0 && outline_ && !outline_->empty()) {
         Color oc = outlineColor;
         oc.a *= c.a;
-        const float o = outlineWidth;
-        const Vec2 offsets[8] = {{-o, 0},
-                                 {o, 0},
-                                 {0, -o},
-                                 {0, o},
-                                 {-o * 0.7f, -o * 0.7f},
-                                 {o * 0.7f, -o * 0.7f},
-                                 {-o * 0.7f, o * 0.7f},
-                                 {o * 0.7f, o * 0.7f}};
-        for (Vec2 d : offsets)
-            ctx.DrawImage(*image_, tw, th, toPixels, Rect(x + d.x, y + d.y, w, h), oc);
+        const float o = static_cast<float>(outlinePixels) / scale;
+        ctx.DrawImage(*outline_, tw + 2 * outlinePixels, th + 2 * outlinePixels, toPixels,
+                      Rect(x - o, y - o, w + 2 * o, h + 2 * o), oc);
     }
     ctx.DrawImage(*image_, tw, th, toPixels, Rect(x, y, w, h), c);
 }

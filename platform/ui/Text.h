@@ -75,6 +75,9 @@ class Text : public Graphic {
     std::optional<Color> markupColor_;
     std::shared_ptr<const RenderedText> rendered_;
     std::unique_ptr<MipChain> image_;
+    // The outline drawn under the text, made from the text's own picture.
+    std::unique_ptr<MipChain> outline_;
+    int outlinePixels_ = 0;
 };
 
 }  // namespace platform
