@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "data/GameDataUtils.h"
 #include "factory/CircleGuidanceController.h"
 #include "framework/PoolManager.h"
+#include "framework/RecyclingList.h"
 #include "line/ProductsBall.h"
 #include "render/Camera.h"
 #include "ui/Button.h"
@@ -74,12 +76,19 @@ bool Autoplay::Decide() {
     // A video is playing: watch it to the end, for its reward.
     if (Live("HostVideoOverlay")) return false;
     if (GameDataUtils::IsinGuidance) return FollowTutorial();
-    return HandleGatherPanel() || ShopInOpenTab() || OpenTabWithSomethingToBuy() || Collect() ||
-           TapVehicle();
+    return HandleGatherPanel() || Shop() || Collect() || TapVehicle();
 }
 
 bool Autoplay::FollowTutorial() {
-    if (HandleGatherPanel()) return true;
+    // The control the tutorial's mask uncovers comes first: the mask swallows every other press.
+    if (GameObject* mask = Live("UI_Canvas/UI/UIGuidanceMask")) {
+        auto* guide = mask->GetComponent<CircleGuidanceController>();
+        platform::Image* target = guide ? guide->targetImage() : nullptr;
+        if (target && target->gameObject()->activeInHierarchy() && !guide->isTouch) {
+            auto at = platform::InputScript::ScreenPointOf(target->gameObject());
+            if (at) return PressScreen(*at, "presses what the tutorial shows");
+        }
+    }
     // The tutorial's vehicle, shown by the finger on the line.
     if (GameObject* finger = Live("MapRoot/shouzhi")) {
         platform::Camera* cam = platform::Camera::main();
@@ -90,16 +99,7 @@ bool Autoplay::FollowTutorial() {
             return PressScreen({s.x, s.y}, "taps the tutorial's vehicle");
         }
     }
-    // The control the tutorial's mask uncovers.
-    if (GameObject* mask = Live("UI_Canvas/UI/UIGuidanceMask")) {
-        auto* guide = mask->GetComponent<CircleGuidanceController>();
-        platform::Image* target = guide ? guide->targetImage() : nullptr;
-        if (target && target->gameObject()->activeInHierarchy() && !guide->isTouch) {
-            auto at = platform::InputScript::ScreenPointOf(target->gameObject());
-            if (at) return PressScreen(*at, "presses what the tutorial shows");
-        }
-    }
-    return false;
+    return HandleGatherPanel();
 }
 
 bool Autoplay::HandleGatherPanel() {
@@ -114,45 +114,91 @@ bool Autoplay::HandleGatherPanel() {
     return false;
 }
 
-bool Autoplay::ShopInOpenTab() {
-    if (!openTab_) return false;
-    if (!TabOpen(*openTab_)) {
-        openTab_.reset();
-        return false;
-    }
-    // Buys the first row that can be bought, as long as the tab keeps offering something.
-    GameObject* content = Live(kTabs + *openTab_ + "/Panel_Settings/Content");
-    GameObject* view = Live(kTabs + *openTab_ + "/Panel_Settings");
-    auto* viewRect = view ? dynamic_cast<platform::RectTransform*>(view->transform()) : nullptr;
-    if (content && viewRect && ++looksInTab_ < 40) {
-        for (std::size_t i = 0; i < content->childCount(); ++i) {
-            GameObject* row = content->child(i);
-            GameObject* buy = row->activeInHierarchy() ? row->Find("Button_Buy") : nullptr;
-            if (!Pressable(buy)) continue;
-            auto* rt = dynamic_cast<platform::RectTransform*>(buy->transform());
-            if (!rt) continue;
-            platform::Vec3 centre = rt->transform()->position();
-            if (!viewRect->ContainsWorldPoint({centre.x, centre.y})) continue;
-            auto at = platform::InputScript::ScreenPointOf(buy);
-            if (at) return PressScreen(*at, "buys in the list");
+std::optional<Autoplay::Purchase> Autoplay::NextPurchase() const {
+    const auto& cash = GameDataUtils::_currentMoney;
+    const auto& kinds = GameDataUtils::_ballOptionData;
+    const auto& parts = GameDataUtils::_PartsOptionData;
+    // A kind not yet owned, as soon as it can be paid.
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (!kinds[k].IsUpgrades) {
+            if (cash > kinds[k]._mlebelBtntext) return Purchase{"Vehicle", static_cast<int>(k)};
+            break;
         }
-    }
-    openTab_.reset();
-    return PressPath(
-        kTabs + std::string(TabOpen("Vehicle") ? "Vehicle" : "Upgrades") + "/Button_TurnBack",
-        "closes the list");
+    // The parts, cheapest first, while they cost less than the next kind still to come.
+    platform::BigInteger nextKind;
+    for (const OptionData& row : kinds)
+        if (!row.IsUpgrades) {
+            nextKind = row._mlebelBtntext;
+            break;
+        }
+    int cheapest = -1;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (!parts[i].isMAX && cash > parts[i]._mlebelBtntext &&
+            (cheapest < 0 || parts[i]._mlebelBtntext < parts[cheapest]._mlebelBtntext))
+            cheapest = static_cast<int>(i);
+    if (cheapest >= 0 && (nextKind.IsZero() || parts[cheapest]._mlebelBtntext * 4 < nextKind))
+        return Purchase{"Upgrades", cheapest};
+    // The newest kind's next level, if it leaves most of the way to the next kind.
+    for (std::size_t k = kinds.size(); k-- > 0;)
+        if (kinds[k].IsUpgrades) {
+            if (cash > kinds[k]._mlebelBtntext &&
+                (nextKind.IsZero() || kinds[k]._mlebelBtntext * 4 < nextKind))
+                return Purchase{"Vehicle", static_cast<int>(k)};
+            break;
+        }
+    return std::nullopt;
 }
 
-bool Autoplay::OpenTabWithSomethingToBuy() {
-    if (sinceTab_ < 6.0f) return false;
-    for (const char* tab : {"Vehicle", "Upgrades"}) {
-        if (!Live(kTabs + tab + "/ICON_Exclamation")) continue;
-        sinceTab_ = 0;
-        openTab_ = tab;
+bool Autoplay::Shop() {
+    std::optional<Purchase> next = NextPurchase();
+    std::string open;
+    for (const char* tab : {"Settings", "Shop", "Boost", "Upgrades", "Vehicle"})
+        if (TabOpen(tab)) open = tab;
+    if (!next) {
+        if (open.empty()) return false;
         looksInTab_ = 0;
-        return PressPath(kTabs + tab + "/Button_Settings", "opens a list with something to buy");
+        return PressPath(kTabs + open + "/Button_TurnBack", "closes the list");
     }
-    return false;
+    if (open != next->tab) {
+        if (sinceTab_ < 1.0f) return false;
+        sinceTab_ = 0;
+        looksInTab_ = 0;
+        return PressPath(kTabs + next->tab + "/Button_Settings", "opens a list to buy in");
+    }
+    GameObject* content = Live(kTabs + open + "/Panel_Settings/Content");
+    GameObject* view = Live(kTabs + open + "/Panel_Settings");
+    auto* viewRect = view ? dynamic_cast<platform::RectTransform*>(view->transform()) : nullptr;
+    if (!content || !viewRect || ++looksInTab_ > 20) {
+        looksInTab_ = 0;
+        return PressPath(kTabs + open + "/Button_TurnBack", "closes the list");
+    }
+    // The row, if it is in view; otherwise the list is dragged towards it.
+    int firstShown = -1;
+    for (std::size_t i = 0; i < content->childCount(); ++i) {
+        GameObject* row = content->child(i);
+        auto* cell = row->GetComponent<CommonWorkFlow::BaseCell<OptionData>>();
+        if (!cell || !row->activeInHierarchy()) continue;
+        GameObject* buy = row->Find("Button_Buy");
+        auto* rt = buy ? dynamic_cast<platform::RectTransform*>(buy->transform()) : nullptr;
+        if (!rt) continue;
+        platform::Vec3 centre = rt->position();
+        bool inView = viewRect->ContainsWorldPoint({centre.x, centre.y});
+        if (inView && (firstShown < 0 || cell->dataIndex < firstShown))
+            firstShown = cell->dataIndex;
+        if (cell->dataIndex != next->row || !inView) continue;
+        if (!Pressable(buy)) return false;
+        auto at = platform::InputScript::ScreenPointOf(buy);
+        return at && PressScreen(*at, "buys in the list");
+    }
+    auto middle = platform::InputScript::ScreenPointOf(view);
+    if (!middle) return false;
+    // A drag upwards brings later rows into view.
+    float rows = static_cast<float>(next->row - std::max(firstShown, 0));
+    float by = std::clamp(rows, -3.0f, 3.0f) * 50.0f;
+    if (by == 0) by = 50.0f;
+    pointer_.Drag(*middle, {0, by}, 0.4f);
+    ++presses_;
+    return true;
 }
 
 bool Autoplay::Collect() {

@@ -25,8 +25,14 @@ class Autoplay : public platform::EngineSystem {
     bool PressScreen(platform::Vec2 at, const char* why);
     bool FollowTutorial();
     bool HandleGatherPanel();
-    bool ShopInOpenTab();
-    bool OpenTabWithSomethingToBuy();
+    // What it would buy next: a tab and the row in its list, chosen as a thrifty player would
+    // (a new kind first, then the parts that speed the line up, then the newest kind's level).
+    struct Purchase {
+        std::string tab;
+        int row = -1;
+    };
+    std::optional<Purchase> NextPurchase() const;
+    bool Shop();
     bool Collect();
     bool TapVehicle();
 
@@ -34,7 +40,6 @@ class Autoplay : public platform::EngineSystem {
     float untilNextLook_ = 2.0f;
     float sinceCollect_ = 0, sinceTap_ = 0, sinceTab_ = 0;
     int presses_ = 0;
-    // The tab panel it opened to buy in, and how many looks it has stayed there.
-    std::optional<std::string> openTab_;
+    // Looks spent in an open list without getting to buy; it gives up after a few.
     int looksInTab_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "framework/TimeHelper.h"
 #include "framework/WebRequestMonitor.h"
 #include "resources/FieldReader.h"
+#include "screens/UIGather.h"
 #include "screens/UIMainFactory.h"
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
@@ -130,16 +131,25 @@ void GameController::OpenUISetting() {
     platform::Log::Info("the settings panel is not built yet");
 }
 
+namespace {
+UIGather* OpenGatherPanel() {
+    PanelManager* pm = PanelManager::instance();
+    UIGather* panel = pm ? pm->OpenPanel<UIGather>("UIGather", "Prefabs/UI/UI_Gather",
+                                                   OpenPanelType::Open_NotDisable)
+                         : nullptr;
+    if (!panel) platform::Log::Error("the gather panel cannot be opened");
+    return panel;
+}
+}  // namespace
+
 void GameController::OpenUIGather(const BigInteger& money, bool isCollect) {
+    // An offline amount never replaces a gather panel that is already showing.
     if (!isCollect && GameDataUtils::isInOfflinePanel) return;
-    platform::Log::Info("the gather panel is not built yet; it would offer " +
-                        GameDataUtils::getUnitOnePointString(money, 1) +
-                        (isCollect ? " collected" : " earned while away"));
+    if (UIGather* panel = OpenGatherPanel()) panel->OnShow(money, isCollect);
 }
 
 void GameController::OpenUIGather(const BigInteger& money) {
-    platform::Log::Info("the gather panel is not built yet; fast cash would offer " +
-                        GameDataUtils::getUnitOnePointString(money, 1));
+    if (UIGather* panel = OpenGatherPanel()) panel->OnShowFastCash(money);
 }
 
 void GameController::OpenUILuck(const RandomContentText& tex) {

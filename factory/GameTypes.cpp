@@ -25,6 +25,7 @@
 #include "presentation/ShakeCamera.h"
 #include "render/SortingLayers.h"
 #include "resources/ComponentRegistry.h"
+#include "screens/GatherTypes.h"
 #include "screens/ScreenTypes.h"
 #include "services/SDKSupervisorDemo.h"
 
@@ -81,6 +82,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<CircleGuidanceController>("CircleGuidanceController");
     ComponentRegistry::Register<GuidanceEventPenetrate>("GuidanceEventPenetrate");
     RegisterScreenTypes();
+    RegisterGatherTypes();
 }
 
 std::vector<std::string> GameScenes() {

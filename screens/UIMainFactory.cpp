@@ -13,6 +13,7 @@
 #include "framework/LogicScheduler.h"
 #include "framework/MSoundManager.h"
 #include "line/DropCameraScroll.h"
+#include "line/GatherAnimationController.h"
 #include "presentation/HexColor.h"
 #include "presentation/ImageGrey.h"
 #include "presentation/LumTweener.h"
@@ -165,6 +166,7 @@ void UIMainFactory::FindChildren() {
     std::erase(btnClickAnim, _AddSpeedBtnAnim);
     _quckText = ChildComponent<Text>(root, "QuckClickBtn/ClickBtn/Text");
     uiAchievementAnim = ChildComponent<platform::Animation>(root, "Achievements");
+    _coinAnimation = ChildComponent<GatherAnimationController>(root, "CoinAnimation");
     uiAchievementNormal = ChildComponent<Image>(root, "Achievements/Window/status0");
     uiAchievementHas = ChildComponent<Image>(root, "Achievements/Window/status1");
     uiDashboardAnim = ChildComponent<platform::Animation>(root, "Dashboard");
@@ -547,7 +549,11 @@ void UIMainFactory::LoopCheckShopAndBoostADS() {
 
 void UIMainFactory::OnShowCoinAnimation(CEventObj* payload) {
     if (!payload || !_coinAnimation) return;
-    // TODO(coins): the flights play here once the coin animation lands.
+    if (payload->GatherTypeAnim != 0)
+        _coinAnimation->PlayCoinAnimation(endDiamondPos, diamondCollectEffects,
+                                          payload->GatherTypeAnim);
+    else
+        _coinAnimation->PlayCoinAnimation(endCoinPos, coinCollectEffects, 0);
 }
 
 // ---- Truck and special-buff pictures ----------------------------------------------------

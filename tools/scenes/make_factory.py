@@ -201,16 +201,17 @@ def funnels():
                    pos=[-2.4, 6.7, 0], rotation=-42),
             sprite(MACHINE + ":Ramp", "Machine", 2, name="PressArtR", size=[2.45, 0.36],
                    pos=[2.4, 6.7, 0], rotation=42),
-            # Into the crusher: pieces pass one or two at a time, and pile up when it is slow.
-            edge("CrushL", [-WALL_X, 3.55], [-0.55, 2.15]),
-            edge("CrushR", [WALL_X, 3.55], [0.55, 2.15]),
-            sprite(MACHINE + ":Ramp", "Machine", 2, name="CrushArtL", size=[3.1, 0.34],
-                   pos=[-1.9, 2.8, 0], rotation=-27),
-            sprite(MACHINE + ":Ramp", "Machine", 2, name="CrushArtR", size=[3.1, 0.34],
-                   pos=[1.9, 2.8, 0], rotation=27),
+            # Into the crusher: pieces pass one or two at a time (the mouth is wider than two of
+            # them, so they do not wedge), and pile up when it is slow.
+            edge("CrushL", [-WALL_X, 3.55], [-0.8, 2.15]),
+            edge("CrushR", [WALL_X, 3.55], [0.8, 2.15]),
+            sprite(MACHINE + ":Ramp", "Machine", 2, name="CrushArtL", size=[2.95, 0.34],
+                   pos=[-2.03, 2.78, 0], rotation=-29.7),
+            sprite(MACHINE + ":Ramp", "Machine", 2, name="CrushArtR", size=[2.95, 0.34],
+                   pos=[2.03, 2.78, 0], rotation=29.7),
             # Whole vehicles split above this line; only the tutorial's vehicle, which waits
             # for its tap, ever comes down to it, and it rests here instead of falling through.
-            edge("VehicleStop", [-0.7, 2.2], [0.7, 2.2], layer=LAYER_VEHICLE_STOP),
+            edge("VehicleStop", [-0.85, 2.2], [0.85, 2.2], layer=LAYER_VEHICLE_STOP),
         ],
     }
 

@@ -362,7 +362,8 @@ def main_screen():
         *left_widgets(),
         multiple,
         speed_up(),
-        node("CoinAnimation", stretch()),
+        # The money flights: a template of their own (tools/ui/make_gather_ui.py).
+        {"name": "CoinAnimation", "prefab": "Prefabs/UI/UIMainFactorySon/CoinAnimation"},
         node("PoolManager", stretch()),
         tabs,
         top_bar(),

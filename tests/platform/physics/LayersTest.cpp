@@ -70,3 +70,30 @@ TEST_F(LayersTest, LayerIsTheColliderCategoryBit) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+TEST_F(LayersTest, AnEdgeMeetsOnlyTheLayersItCollidesWith) {
+    for (int layer = 0; layer < 32; ++layer)
+        Physics2D::IgnoreLayerCollision(19, layer, layer != 14);
+    GameObject* parent = Object("Funnels", {0, 0});
+    GameObject* stop = Object("Stop", {0, 0}, parent);
+    stop->set_layer(19);
+    stop->AddComponent<EdgeCollider2D>()->set_points({{-2, 0}, {2, 0}});
+    // A piece whose collider sits on a child, as the line's pieces have it.
+    GameObject* piece = Object("Piece", {0.5f, 1});
+    piece->set_layer(15);
+    piece->AddComponent<Rigidbody2D>();
+    GameObject* pc = Object("Collider", {0.5f, 1}, piece);
+    pc->set_layer(15);
+    pc->AddComponent<CircleCollider2D>()->set_radius(0.3f);
+    Rigidbody2D* vehicle = Ball("Vehicle", {-0.5f, 1}, 0.3f);
+    vehicle->gameObject()->set_layer(14);
+    Step(60);
+    EXPECT_LT(piece->transform()->position().y, -1.0f);  // fell through
+    EXPECT_GT(Y(vehicle), 0.2f);                         // rests on the edge
+}
+
+}  // namespace
+}  // namespace platform::testing

@@ -16,6 +16,7 @@
 #include "core/World.h"
 #include "physics/Collider2D.h"
 #include "physics/Collision2D.h"
+#include "physics/EdgeCollider2D.h"
 #include "physics/Physics2D.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody2D.h"
