@@ -94,10 +94,15 @@ void MapRoot::WaringFlowWillBeBlock() {
 }
 
 void MapRoot::ReStartGameLoop() {
+    // The press calls this from its own unit while the crusher is jammed, so the spawner's unit
+    // is usually pending: cancel before re-arming, or every look leaves a copy of it behind.
     if (_mfactoryFlowState == FactoryFlowState::ExtrusionBlock) {
+        UnSchedule("LocalLoopCreateBall");
         Schedule([this] { LocalLoopCreateBall(); }, 3.0f, "LocalLoopCreateBall");
     } else if (_mfactoryFlowState == FactoryFlowState::CrushBlock) {
+        UnSchedule("LocalLoopCreateBall");
         Schedule([this] { LocalLoopCreateBall(); }, 3.0f, "LocalLoopCreateBall");
+        UnSchedule("LoopMotionClip");
         Schedule(
             [this] {
                 if (_motionClip) _motionClip->LoopMotionClip();

@@ -108,8 +108,8 @@ class ShotGame {
     void StandInForTheMainScreen() {
         PanelManager* pm = PanelManager::instance();
         if (!pm) return;
-        if (auto* nested = platform::GameObject::FindInScenes(
-                "UI_Canvas/UI/UIMainFactory/CoinAnimation"))
+        if (auto* nested =
+                platform::GameObject::FindInScenes("UI_Canvas/UI/UIMainFactory/CoinAnimation"))
             if (nested->GetComponent<GatherAnimationController>()) return;
         auto* go = platform::Instantiate("Prefabs/UI/UIMainFactorySon/CoinAnimation",
                                          pm->UITransform()->gameObject());
