@@ -93,8 +93,11 @@ bool Autoplay::FollowTutorial() {
     if (GameObject* finger = Live("MapRoot/shouzhi")) {
         platform::Camera* cam = platform::Camera::main();
         platform::Vec3 p = finger->transform()->position();
-        // Once tapped, the finger is put away off the screen.
-        if (cam && std::fabs(p.y - cam->transform()->position().y) < cam->orthographicSize()) {
+        // Once tapped, the finger is put away off the screen; while the vehicle is still up
+        // behind the top bar it is waited for.
+        const float camY = cam ? cam->transform()->position().y : 0;
+        if (cam && p.y > camY - cam->orthographicSize() &&
+            p.y < camY + cam->orthographicSize() - 2.0f) {
             platform::Vec3 s = cam->WorldToScreenPoint(p);
             return PressScreen({s.x, s.y}, "taps the tutorial's vehicle");
         }

@@ -119,9 +119,20 @@ void CircleGuidanceController::Update() {
         }
     }
     if (!isTouch && _targetImage) {
-        const auto c =
+        // A target that is still moving (a panel popping in) keeps the hole and the finger on
+        // it.
+        _corners =
             dynamic_cast<platform::RectTransform*>(_targetImage->transform())->GetWorldCorners();
-        MoveFinger({(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f, 0});
+        Vec3 mid{(_corners[0].x + _corners[3].x) * 0.5f, (_corners[0].y + _corners[1].y) * 0.5f, 0};
+        Vec2 centre = WorldToCanvasPos(canvas, mid);
+        Vec2 bl = WorldToCanvasPos(canvas, _corners[0]), tr = WorldToCanvasPos(canvas, _corners[2]);
+        _radius = std::hypot(tr.x - bl.x, tr.y - bl.y) * 0.5f;
+        if (centre.x != _center.x || centre.y != _center.y) {
+            _center = {centre.x, centre.y, 0, 0};
+            if (_material) _material->SetVector("_Center", _center);
+        }
+        if (!OpenAnimation && _material) _material->SetFloat("_Slider", _radius);
+        MoveFinger(mid);
     }
     if (OpenAnimation) {
         float next = platform::Mathf::SmoothDamp(_currentRadius, _radius, _shrinkVelocity,

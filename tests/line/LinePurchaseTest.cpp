@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameObject.h"
-#include "screens/UIGather.h"
 #include "line/LineFixture.h"
 #include "line/SawPlate.h"
+#include "screens/UIGather.h"
 #include "services/SDKSupervisorDemo.h"
 
 namespace linetest {

@@ -38,12 +38,14 @@ click $tabs/Vehicle/Button_Settings
 wait 1.5
 screenshot $dir/tutorial-2-first-vehicle.png
 click $tabs/Vehicle/Panel_Settings/Content/ItemCell/Button_Buy
-wait 7
+waitfor MapRoot/shouzhi 20
+wait 4
 screenshot $dir/tutorial-3-tap-the-vehicle.png
 click MapRoot/shouzhi
 wait 3
 screenshot $dir/tutorial-4-collect.png
 click $screens/UITop/TopPanle/Button_Collect
+waitfor UI_Canvas/UI/UIGather 10
 wait 2
 screenshot $dir/tutorial-5-gather.png
 click UI_Canvas/UI/UIGather/Panel_Gather/Button_Gather
@@ -51,7 +53,8 @@ wait 2
 screenshot $dir/tutorial-6-done.png
 quit
 EOF
-  run --data-dir "$data" --language "$lang" --script "$data/tutorial.script" --seconds 60
+  run --data-dir "$data" --language "$lang" --script "$data/tutorial.script" --seconds 60 ||
+    echo "the tutorial run in $lang did not go as scripted; see $data/scrapline.log" >&2
 
   # Away for more than ten seconds: the same player comes back to the offline income, then
   # opens each tab, and collects with a video ready.
@@ -81,7 +84,8 @@ click UI_Canvas/UI/UIGather/Panel_Gather/Button_Gather
 wait 1
 quit
 EOF
-  run --data-dir "$data" --script "$data/tabs.script" --seconds 90
+  run --data-dir "$data" --script "$data/tabs.script" --seconds 90 ||
+    echo "the second run in $lang did not go as scripted; see $data/scrapline.log" >&2
   rm -rf "$data"
   echo "screenshots in $dir"
 done
