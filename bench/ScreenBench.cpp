@@ -76,4 +76,14 @@ void BM_FullLineFrameNotDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_FullLineFrameNotDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// The drawing alone, of the same full frame, again and again.
+void BM_FullLineDrawingOnly(benchmark::State& state) {
+    GameHarness& game = FullLine();
+    for (auto _ : state)
+        game.render()->Render();
+    state.counters["overdraw"] =
+        static_cast<double>(game.render()->lastPixelsDrawn()) / (540.0 * 960.0);
+}
+BENCHMARK(BM_FullLineDrawingOnly)->Unit(benchmark::kMillisecond)->Iterations(300);
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "render/PixelImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL.h>
@@ -44,6 +45,67 @@ MipChain MipChain::FromSurface(SDL_Surface* s, bool grey) {
     m.levels_.push_back(std::move(base));
     m.BuildLevels();
     return m;
+}
+
+const PixelLevel& MipChain::ResampledPart(int level, int x, int y, int w, int h, int outW,
+                                          int outH) const {
+    outW = std::max(1, outW);
+    outH = std::max(1, outH);
+    const PartKey key{level, x, y, w, h, outW, outH};
+    if (auto found = resampled_.find(key); found != resampled_.end()) return found->second;
+    // Pictures drawn at ever new sizes (a tween) do not pile up.
+    if (resampled_.size() > 4096) resampled_.clear();
+    const PixelLevel& src = levels_[static_cast<std::size_t>(level)];
+    PixelLevel out{outW, outH, {}};
+    out.pixels.resize(static_cast<std::size_t>(outW) * outH);
+    const float kx = static_cast<float>(w) / static_cast<float>(outW);
+    const float ky = static_cast<float>(h) / static_cast<float>(outH);
+    for (int oy = 0; oy < outH; ++oy) {
+        float fy = (static_cast<float>(oy) + 0.5f) * ky - 0.5f;
+        int y0 = std::clamp(static_cast<int>(std::floor(fy)), 0, h - 1);
+        int y1 = std::min(y0 + 1, h - 1);
+        auto wy = static_cast<std::uint32_t>(std::clamp(fy - std::floor(fy), 0.0f, 1.0f) * 256);
+        if (fy < 0) wy = 0;
+        for (int ox = 0; ox < outW; ++ox) {
+            float fx = (static_cast<float>(ox) + 0.5f) * kx - 0.5f;
+            int x0 = std::clamp(static_cast<int>(std::floor(fx)), 0, w - 1);
+            int x1 = std::min(x0 + 1, w - 1);
+            auto wx = static_cast<std::uint32_t>(std::clamp(fx - std::floor(fx), 0.0f, 1.0f) * 256);
+            if (fx < 0) wx = 0;
+            const std::uint32_t c[4] = {src.at(x + x0, y + y0), src.at(x + x1, y + y0),
+                                        src.at(x + x0, y + y1), src.at(x + x1, y + y1)};
+            std::uint32_t px = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                auto ch = [&](int i) { return (c[i] >> shift) & 0xFFu; };
+                std::uint32_t top = ch(0) * (256 - wx) + ch(1) * wx;
+                std::uint32_t bottom = ch(2) * (256 - wx) + ch(3) * wx;
+                px |= (((top * (256 - wy) + bottom * wy) >> 16) & 0xFFu) << shift;
+            }
+            out.pixels[static_cast<std::size_t>(oy) * outW + ox] = px;
+        }
+    }
+    return resampled_[key] = std::move(out);
+}
+
+bool MipChain::UniformPart(int level, int x, int y, int w, int h, std::uint32_t* colour) const {
+    constexpr std::uint32_t kMixed = 1;  // alpha 0 with a colour: never premultiplied
+    const PartKey key{level, x, y, w, h, 0, 0};
+    auto found = uniform_.find(key);
+    if (found == uniform_.end()) {
+        const PixelLevel& src = levels_[static_cast<std::size_t>(level)];
+        std::uint32_t first = src.at(x, y), seen = first;
+        for (int j = y; j < y + h && seen != kMixed; ++j)
+            for (int i = x; i < x + w; ++i)
+                if (src.at(i, j) != first) {
+                    seen = kMixed;
+                    break;
+                }
+        if (uniform_.size() > 4096) uniform_.clear();
+        found = uniform_.emplace(key, seen).first;
+    }
+    if (found->second == kMixed) return false;
+    *colour = found->second;
+    return true;
 }
 
 MipChain MipChain::OutlineOf(const MipChain& coverage, int radius) {

@@ -148,15 +148,16 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
     if (acrossLen < 1e-3f || downLen < 1e-3f) return;
     float tppX = src.width / acrossLen, tppY = src.height / downLen;
     int level = ChooseLevel(image, std::min(tppX, tppY));
-    const PixelLevel& L = image.level(level);
+    const PixelLevel* levelPixels = &image.level(level);
     float scale = 1.0f / static_cast<float>(1 << level);
     // Texel space of the level: the source rectangle's corner and size.
     float sx = src.x * scale, sy = src.y * scale, sw = src.width * scale, sh = src.height * scale;
     // Clamp sampling to the source rectangle so neighbours on a sheet never bleed in.
-    int minTx = std::clamp(static_cast<int>(std::floor(sx)), 0, L.width - 1);
-    int maxTx = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, minTx, L.width - 1);
-    int minTy = std::clamp(static_cast<int>(std::floor(sy)), 0, L.height - 1);
-    int maxTy = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, minTy, L.height - 1);
+    int minTx = std::clamp(static_cast<int>(std::floor(sx)), 0, levelPixels->width - 1);
+    int maxTx = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, minTx, levelPixels->width - 1);
+    int minTy = std::clamp(static_cast<int>(std::floor(sy)), 0, levelPixels->height - 1);
+    int maxTy =
+        std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, minTy, levelPixels->height - 1);
     Tint t(tint);
     const bool blend = !(image.opaque() && t.a == 256);
 
@@ -164,6 +165,51 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
                    quad.across.x > 0 && quad.down.y > 0;
     bool oneToOne = upright && std::fabs(sw - quad.across.x) < 0.02f * sw &&
                     std::fabs(sh - quad.down.y) < 0.02f * sh;
+    // A part of one colour (the middle of a nine-slice) needs no sampling at all.
+    if (std::uint32_t colour = 0;
+        (maxTx - minTx + 1) * (maxTy - minTy + 1) >= 64 &&
+        image.UniformPart(level, minTx, minTy, maxTx - minTx + 1, maxTy - minTy + 1, &colour)) {
+        if (colour == 0) return;
+        std::uint32_t p = t.Apply(colour);
+        const bool over = (p >> 24) != 255;
+        long long filled = 0;
+        Spans(quad, [&](int y, int xb, int xe, float, float, float, float) {
+            std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
+            if (over)
+                for (int x = xb; x < xe; ++x)
+                    out[x] = Over(p, out[x]);
+            else
+                std::fill(out + xb, out + xe, p);
+            filled += xe - xb;
+        });
+        pixelsDrawn_ += filled;
+        return;
+    }
+    if (upright && !oneToOne) {
+        // Drawn upright at another size than the level: the part, resampled once to that size
+        // and kept, is copied pixel for pixel from then on.
+        const float kx = quad.across.x / sw, ky = quad.down.y / sh;
+        const int w = maxTx - minTx + 1, h = maxTy - minTy + 1;
+        const int outW = static_cast<int>(std::lround(static_cast<float>(w) * kx));
+        const int outH = static_cast<int>(std::lround(static_cast<float>(h) * ky));
+        if (kx > 0.25f && kx < 4.0f && ky > 0.25f && ky < 4.0f &&
+            static_cast<long long>(outW) * outH <= 4'000'000) {
+            const PixelLevel& part = image.ResampledPart(level, minTx, minTy, w, h, outW, outH);
+            const float rx = static_cast<float>(part.width) / static_cast<float>(w);
+            const float ry = static_cast<float>(part.height) / static_cast<float>(h);
+            levelPixels = &part;
+            sx = (sx - static_cast<float>(minTx)) * rx;
+            sy = (sy - static_cast<float>(minTy)) * ry;
+            sw *= rx;
+            sh *= ry;
+            minTx = minTy = 0;
+            maxTx = part.width - 1;
+            maxTy = part.height - 1;
+            oneToOne = std::fabs(sw - quad.across.x) < 0.02f * sw + 0.5f &&
+                       std::fabs(sh - quad.down.y) < 0.02f * sh + 0.5f;
+        }
+    }
+    const PixelLevel& L = *levelPixels;
 
     const std::uint32_t* tex = L.pixels.data();
     const int texW = L.width;

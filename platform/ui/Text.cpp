@@ -118,6 +118,25 @@ float Text::preferredHeight() const {
 }
 
 int Text::FittedSize(float scale, float width, float height) const {
+    const Fit& f = fit_;
+    if (f.size > 0 && f.text == shown_ && f.scale == scale && f.width == width &&
+        f.height == height && f.lo == resizeTextMinSize && f.hi == resizeTextMaxSize &&
+        f.bold == bold && f.language == Services().language)
+        return f.size;
+    int size = FitNow(scale, width, height);
+    fit_ = {shown_,
+            scale,
+            width,
+            height,
+            resizeTextMinSize,
+            resizeTextMaxSize,
+            size,
+            bold,
+            Services().language};
+    return size;
+}
+
+int Text::FitNow(float scale, float width, float height) const {
     // The largest size from the range whose layout fits the rectangle.
     int lo = resizeTextMinSize, hi = std::max(resizeTextMinSize, resizeTextMaxSize);
     int best = lo;

@@ -70,6 +70,17 @@ class Text : public Graphic {
 
   private:
     int FittedSize(float scale, float width, float height) const;
+    int FitNow(float scale, float width, float height) const;
+    // The last fitted size and what it was fitted for: laying a text out again each frame is
+    // the dearest part of drawing it.
+    struct Fit {
+        std::string text;
+        float scale = 0, width = 0, height = 0;
+        int lo = 0, hi = 0, size = 0;
+        bool bold = false;
+        std::string language;
+    };
+    mutable Fit fit_;
     std::string text_;
     std::string shown_;
     std::optional<Color> markupColor_;
