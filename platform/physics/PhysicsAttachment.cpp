@@ -112,6 +112,7 @@ void PhysicsWorld::RefreshBodyEnabled(Rigidbody2D& rb) {
         rb.lastAngle_ = rb.transform()->eulerAngles().z;
         b->SetEnabled(true);
     } else {
+        WakeTouching(b);
         b->SetEnabled(false);
         rb.moveTo_ = rb.turnTo_ = false;
     }
@@ -123,6 +124,7 @@ void PhysicsWorld::OnRigidbodyDestroyed(Rigidbody2D& rb, bool reattachColliders)
         if (reattachColliders) orphans = rb.colliders_;
         while (!rb.colliders_.empty())
             DetachCollider(*rb.colliders_.back());
+        WakeTouching(rb.body_);
         world_->DestroyBody(rb.body_);
         rb.body_ = nullptr;
         SwapRemove(bodies_, rb);
@@ -139,6 +141,7 @@ void PhysicsWorld::ChangeBodyType(Rigidbody2D& rb) {
     // Box2D drops the body's contacts on a change of type; those that still touch after the
     // next step carry on without an exit and a new enter.
     contacts_->set_holdEnds(true);
+    WakeTouching(rb.body_);
     rb.body_->SetType(ToB2(rb.bodyType_));
     contacts_->set_holdEnds(false);
     rb.ApplyMass();
@@ -225,6 +228,7 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::DestroyShapes(Collider2D& c) {
+    if (!c.fixtures_.empty()) WakeTouching(c.body_);
     for (b2Fixture* f : c.fixtures_)
         c.body_->DestroyFixture(f);
     c.fixtures_.clear();

@@ -154,6 +154,7 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
         Vec3 p;
         float angle;
         if (MovedFromCode(*rb->transform(), rb->lastPosition_, rb->lastAngle_, p, angle)) {
+            WakeTouching(b);
             b->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
             Wake(b);
         }
@@ -198,6 +199,7 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
         float angle;
         if (c->ownsBody_ &&
             MovedFromCode(*c->transform(), c->lastPosition_, c->lastAngle_, p, angle)) {
+            WakeTouching(c->body_);
             c->body_->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
             Wake(c->body_);
         }
@@ -240,6 +242,7 @@ void PhysicsWorld::SyncToTransforms() {
 
 void PhysicsWorld::PlaceBody(Rigidbody2D& rb, Vec2 position, float degrees) {
     b2Body* b = rb.body_;
+    WakeTouching(b);
     b->SetTransform({position.x, position.y}, degrees * Mathf::Deg2Rad);
     Transform* t = rb.transform();
     t->set_position({position.x, position.y, t->position().z});
@@ -249,6 +252,12 @@ void PhysicsWorld::PlaceBody(Rigidbody2D& rb, Vec2 position, float degrees) {
     rb.lastPosition_ = {p.x, p.y};
     rb.lastAngle_ = t->eulerAngles().z;
     if (b->IsEnabled()) Wake(b);
+}
+
+void PhysicsWorld::WakeTouching(b2Body* body) {
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next)
+        if (e->contact->IsTouching() && e->other->GetType() != b2_staticBody)
+            e->other->SetAwake(true);
 }
 
 void PhysicsWorld::Wake(b2Body* body) {

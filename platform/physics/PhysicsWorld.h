@@ -84,6 +84,9 @@ class PhysicsWorld : public EngineSystem {
     bool ShapeFrameChanged(Collider2D& c, bool& reattach) const;
     // Wakes the body, or for a static one what overlaps it, so that a move is noticed.
     void Wake(b2Body* body);
+    // Wakes whatever rests on the body before the body leaves, changes or loses a shape:
+    // Box2D leaves a sleeping stack hanging in the air when its support goes away.
+    static void WakeTouching(b2Body* body);
 
     template <class T>
     static void SwapRemove(std::vector<T*>& list, T& item);

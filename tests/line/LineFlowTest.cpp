@@ -3,6 +3,7 @@
 // spawner and the press while jammed, and the warning lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "line/LineFixture.h"
@@ -61,7 +62,7 @@ struct JamCase {
 TEST_F(LineFlow, TheWatchTellsAJamAtThePressFromOneAtTheCrusher) {
     Boot({0});
     ClearLine();
-    ASSERT_FLOAT_EQ(PressPoint().y, 6.1f);
+    ASSERT_FLOAT_EQ(PressPoint().y, 6.6f);
     ASSERT_FLOAT_EQ(CrusherPoint().y, 2.45f);
     const JamCase cases[] = {
         {"one vehicle at the press", 1, 0.45f, 0, FactoryFlowState::NormalFlow},
@@ -284,6 +285,32 @@ TEST_F(LineFlow, TheSpecialProjectFallsAfterTheFirstLiveVehicleAndComesBack) {
     Seconds(2);
     EXPECT_FALSE(project->isCountdown);
     EXPECT_LT(project->transform()->position().y, 10.01f);
+}
+
+// Every kind owned: more vehicles arrive than the press takes, so they pile up, but only in
+// front of the press, where the watch sees them and holds the spawner back. Nothing up the
+// shaft holds them, so the pile stays bounded and the press keeps splitting.
+TEST_F(LineFlow, AFullShaftPilesUpAtThePressWhereTheWatchHoldsTheSpawnerBack) {
+    std::vector<int> all;
+    for (int k = 0; k < 12; ++k)
+        all.push_back(k);
+    Boot(all);
+    int blockedLooks = 0;
+    size_t mostWhole = 0;
+    BigInteger crushedAtMinute;
+    for (int look = 0; look < 4 * 120; ++look) {
+        Seconds(0.25f);
+        if (map().MfactoryFlowState() == FactoryFlowState::ExtrusionBlock) ++blockedLooks;
+        mostWhole = std::max(mostWhole, pool().CurrentBallsInWorld0().size());
+        if (look == 4 * 60) crushedAtMinute = GameDataUtils::_achievementBuriedPoint._CurshedNum;
+    }
+    EXPECT_GT(blockedLooks, 4 * 10) << "the press should be jammed for a good part of the run";
+    EXPECT_LT(mostWhole, 60u) << "vehicles must not pile up out of the watch's sight";
+    EXPECT_GT(GameDataUtils::_achievementBuriedPoint._CurshedNum, crushedAtMinute + BigInteger(20));
+    int stuckUpTheShaft = 0;
+    for (ProductsBall* b : pool().CurrentBallsInWorld0())
+        if (At(b).y > 10 && At(b).y < 14) ++stuckUpTheShaft;
+    EXPECT_LE(stuckUpTheShaft, 3);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the factory's scene and the templates of the line (vehicles, pieces, teeth, effects).
 
-The factory is a tall shaft: fifteen spawn points up the walls, each over a steel ramp that
-slopes towards the other side, so vehicles zig-zag down from ramp to ramp into the press
-(around y 4.6); the pieces fall through a funnel into the crusher (around y 1), and the scrap
+The factory is a tall shaft: fifteen spawn points up the walls, each over a short steel shelf
+that tips its vehicles into the open middle of the shaft, down which they fall into the press
+(around y 4.6). The shelves stop short of the middle, so nothing up the shaft narrows it and
+the only place vehicles can pile up is the press funnel, where the flow watch looks; the pieces fall through a funnel into the crusher (around y 1), and the scrap
 falls out at the bottom (paid at -2.74, lost below -5). The spawn heights match the heights
 the view scrolls to when a kind is bought.
 
@@ -37,7 +38,9 @@ def camera_height(content):
 
 
 SPAWN_Y = [round(camera_height(c) + 0.4, 2) for c in SCROLL] + [64.6, 66.2, 67.8]
-WALL_X = 3.25
+# Inside |x| = 3: the line pushes anything beyond that back in as a stray, so no vehicle
+# resting against a wall may ever reach it.
+WALL_X = 2.95
 
 
 def sprite(path, layer, order=0, color=None, size=None, name="Sprite", pos=None, scale=None,
@@ -69,12 +72,15 @@ def edge(name, a, b, layer=LAYER_LINE, friction=0.25):
             "components": [{"type": "EdgeCollider2D", "points": [a, b], "friction": friction}]}
 
 
-def ramp(name, y, towards_right, end_x=0.95):
-    """A ramp under a spawn point: high at the spawn's wall, low past the middle. Steep and
-    slippery enough that a vehicle at rest on it still slides off."""
-    hi_x, lo_x = (-WALL_X, end_x) if towards_right else (WALL_X, -end_x)
+SHELF_TIP_X = 1.25
+
+
+def ramp(name, y, towards_right):
+    """A shelf under a spawn point: from the spawn's wall down to short of the middle. Steep
+    and slippery, so a vehicle at rest on it still slides off."""
+    hi_x, lo_x = (-WALL_X, -SHELF_TIP_X) if towards_right else (WALL_X, SHELF_TIP_X)
     hi = [hi_x, y - 0.45]
-    lo = [lo_x, y - 1.85]
+    lo = [lo_x, y - 1.6]
     cx, cy = (hi[0] + lo[0]) / 2, (hi[1] + lo[1]) / 2
     length = math.hypot(lo[0] - hi[0], lo[1] - hi[1])
     angle = math.degrees(math.atan2(lo[1] - hi[1], lo[0] - hi[0]))
@@ -97,11 +103,6 @@ def spawn_points():
         hatches.append(sprite(MACHINE + ":Hatch", "Machine", 3, name="Hatch%d" % k,
                               pos=[x + (-0.55 if left else 0.55), y + 0.55, 0],
                               scale=[1 if left else -1, 1, 1]))
-    # Two more ramps below the lowest spawn slow the fall before the press.
-    # They end short of the middle so that nothing wedges between the last one and the press
-    # funnel.
-    ramps.append(ramp("Baffle0", 12.8, False, end_x=0.35))
-    ramps.append(ramp("Baffle1", 10.0, True, end_x=0.35))
     return points, ramps, hatches
 
 
@@ -186,7 +187,7 @@ def warning_lines():
             ],
         }
     return {"name": "WarningLines", "components": [{"type": "WarningLines"}],
-            "children": [line("LineUp", 6.7, 6.1, "SpriteUp"),
+            "children": [line("LineUp", 6.7, 6.6, "SpriteUp"),
                          line("LineDown", 2.9, 2.45, "SpriteDown")]}
 
 
@@ -218,8 +219,10 @@ def funnels():
 
 def walls():
     top, bottom = 70.0, -5.5
-    nodes = [edge("WallL", [-WALL_X, bottom], [-WALL_X, top]),
-             edge("WallR", [WALL_X, bottom], [WALL_X, top])]
+    # Slick walls: a vehicle pressed against one slides down it instead of bridging the gap
+    # under a ramp's end together with its neighbours.
+    nodes = [edge("WallL", [-WALL_X, bottom], [-WALL_X, top], friction=0.0),
+             edge("WallR", [WALL_X, bottom], [WALL_X, top], friction=0.0)]
     y = bottom
     i = 0
     while y < top:
@@ -295,11 +298,14 @@ def factory_scene():
 def vehicle_templates():
     big = {
         "name": "BigProject", "layer": LAYER_CRUSH,
-        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0.5},
+        # Vehicles from the top of the shaft land fast on the pile: stepped continuously so that
+        # none passes through another.
+        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0.5,
+                        "collisionDetection": "Continuous"},
                        {"type": "ProductsBall", "size": "Bingger", "radio": 0.28}],
         "children": [
             {"name": "Collider", "layer": LAYER_CRUSH,
-             "components": [{"type": "BoxCollider2D", "size": [1.12, 0.5], "friction": 0.35,
+             "components": [{"type": "BoxCollider2D", "size": [1.12, 0.5], "friction": 0.12,
                              "edgeRadius": 0.04}]},
             {"name": "Sprite", "components": [{"type": "SpriteRenderer", "sortingLayer": "Vehicle",
                                                "sortingOrder": 0}]},

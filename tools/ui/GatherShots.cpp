@@ -6,9 +6,10 @@
 //       offline, fast cash), the panel while the video loads and once it is offered, plus a
 //       moment of the coin flight: DIR/gather-<mode>-<state>-<lang>.png and a UI dump beside
 //       each picture.
-//   gather_shots save --data-dir DIR [--language EN] [--away SECONDS]
-//       writes DIR/scrapline.db with a player past the tutorial who owns three vehicle kinds
-//       and left SECONDS ago, so that `scrapline --data-dir DIR` opens the offline panel.
+//   gather_shots save --data-dir DIR [--language EN] [--away SECONDS] [--kinds N]
+//       writes DIR/scrapline.db with a player past the tutorial who owns the first N vehicle
+//       kinds (3) and left SECONDS ago, so that `scrapline --data-dir DIR` opens the offline
+//       panel.
 //
 // The tool opens the panel through the game controller's openers, as the main screen's collect
 // button and the boost list's fast-cash offer do.
@@ -199,8 +200,11 @@ bool WriteStore(const fs::path& dir) {
     return ok;
 }
 
-int Save(const fs::path& dir, const std::string& language, long long away) {
-    GameHarness::SaveReturningPlayer({0, 1, 2}, "2500000");
+int Save(const fs::path& dir, const std::string& language, long long away, int kinds) {
+    std::vector<int> owned;
+    for (int k = 0; k < kinds; ++k)
+        owned.push_back(k);
+    GameHarness::SaveReturningPlayer(owned, "2500000");
     platform::Prefs::SetString("mLanguage", language);
     platform::Prefs::SetString("GatherImdex",
                                std::to_string(platform::Clock::UnixSeconds() - away));
@@ -225,7 +229,10 @@ int main(int argc, char** argv) {
     save->add_option("--data-dir", dataDir, "the data folder")->required();
     save->add_option("--language", language, "the language code stored");
     save->add_option("--away", away, "seconds since the player left");
+    int kinds = 3;
+    save->add_option("--kinds", kinds, "how many vehicle kinds the player owns")
+        ->check(CLI::Range(1, 15));
     CLI11_PARSE(app, argc, argv);
     if (*shots) return Shots(out, resources, SplitList(languages));
-    return Save(dataDir, language, away);
+    return Save(dataDir, language, away, kinds);
 }
