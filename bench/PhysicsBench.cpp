@@ -3,18 +3,16 @@
 // components, against a bare b2World with the same bodies stepped in the same run. Each
 // round drops the balls from the same start and follows them for 5 s (250 steps) as they fall,
 // collide and pile up. Reported per step: both times, their ratio, and the heap allocations of
-// one engine frame once the round has been run before (a counting operator new below).
+// one engine frame once the round has been run before (counted by AllocationCounter.h).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Time.h"
@@ -25,36 +23,6 @@
 #include "physics/Physics2D.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody2D.h"
-
-namespace {
-std::atomic<std::int64_t> g_allocations{0};
-}  // namespace
-
-// Counts every allocation of the program; the benchmark reads the count around its frames.
-// (GCC takes the replaced pair's malloc and free for a mismatch once both are inlined.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -192,12 +160,12 @@ void FallingBallsEngineVsBareBox2D(benchmark::State& state) {
         engine.Restart();
         bare.Restart();
         // Rounds alternate whole, so that each world runs with its own data in the caches.
-        std::int64_t before = g_allocations.load();
+        std::int64_t before = bench::AllocationCount();
         auto t0 = Clock::now();
         for (int i = 0; i < kStepsPerRound; ++i)
             EngineScene::Frame();
         auto t1 = Clock::now();
-        allocations += g_allocations.load() - before;
+        allocations += bench::AllocationCount() - before;
         for (int i = 0; i < kStepsPerRound; ++i)
             bare.Step();
         auto t2 = Clock::now();
@@ -227,13 +195,13 @@ void EmptyFrameAllocations(benchmark::State& state) {
     Time::Reset();
     for (int i = 0; i < 10; ++i)
         Engine::Get().Frame(kStep);
-    std::int64_t before = g_allocations.load(), frames = 0;
+    std::int64_t before = bench::AllocationCount(), frames = 0;
     for (auto _ : state) {
         Engine::Get().Frame(kStep);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
 
 BENCHMARK(EmptyFrameAllocations);

@@ -23,7 +23,7 @@ void LogicScheduler::Schedule(std::function<void()> callback, float delay, const
                                [&](const auto& u) { return u->key == key; });
         if (it != mScheduleList.end()) unit = *it;
     }
-    if (!unit) unit = std::make_shared<ScheduleUnit>();
+    if (!unit) unit = NewUnit();
     unit->endFrameIndex = CurrentFrame() + TimeHelper::TotalCaculateLogicFrameCount(delay);
     unit->callback = std::move(callback);
     unit->key = key;
@@ -35,7 +35,26 @@ void LogicScheduler::UnSchedule(const std::string& key) {
     if (key.empty()) return;
     auto it = std::find_if(mScheduleList.begin(), mScheduleList.end(),
                            [&](const auto& u) { return u->key == key; });
-    if (it != mScheduleList.end()) mScheduleList.erase(it);
+    if (it == mScheduleList.end()) return;
+    std::shared_ptr<ScheduleUnit> unit = std::move(*it);
+    it = mScheduleList.erase(it);
+    // A unit cancelled from its own callback is settled by the pass that runs it; one that
+    // still stands later in the list stays in use.
+    if (unit != tempScheduleUnit && std::find(it, mScheduleList.end(), unit) == mScheduleList.end())
+        Retire(std::move(unit));
+}
+
+std::shared_ptr<LogicScheduler::ScheduleUnit> LogicScheduler::NewUnit() {
+    if (spareUnits_.empty()) return std::make_shared<ScheduleUnit>();
+    std::shared_ptr<ScheduleUnit> unit = std::move(spareUnits_.back());
+    spareUnits_.pop_back();
+    return unit;
+}
+
+void LogicScheduler::Retire(std::shared_ptr<ScheduleUnit> unit) {
+    // What the callback holds goes now, as it would with the unit; the key's storage stays.
+    unit->callback = nullptr;
+    spareUnits_.push_back(std::move(unit));
 }
 
 void LogicScheduler::OnLoginLoop(int logicFrameIndex) {
@@ -45,17 +64,23 @@ void LogicScheduler::OnLoginLoop(int logicFrameIndex) {
     // The length is read again at every step: units appended during the pass are examined in
     // this same pass.
     while (i < mScheduleList.size()) {
-        tempScheduleUnit = mScheduleList[i];
-        if (currLogicLoopIndex < tempScheduleUnit->endFrameIndex) {
+        if (currLogicLoopIndex < mScheduleList[i]->endFrameIndex) {
             ++i;
             continue;
         }
-        // Keep the callback alive while it runs, even if it re-times its own unit.
-        std::function<void()> cb = tempScheduleUnit->callback;
+        tempScheduleUnit = mScheduleList[i];
+        // The callback is held here while it runs, so that it lives on even if it re-times
+        // its own unit; the unit gets it back unless it was given a new one meanwhile.
+        std::function<void()> cb;
+        cb.swap(tempScheduleUnit->callback);
         if (cb) cb();
+        if (!tempScheduleUnit->callback) tempScheduleUnit->callback.swap(cb);
         // Remove the first occurrence of this unit (a re-timed unit leaves its old place).
         auto it = std::find(mScheduleList.begin(), mScheduleList.end(), tempScheduleUnit);
-        if (it != mScheduleList.end()) mScheduleList.erase(it);
+        if (it != mScheduleList.end()) it = mScheduleList.erase(it);
+        // Any later place of the unit comes after the first.
+        if (std::find(it, mScheduleList.end(), tempScheduleUnit) == mScheduleList.end())
+            Retire(std::move(tempScheduleUnit));
     }
     tempScheduleUnit.reset();
 }

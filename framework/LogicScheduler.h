@@ -41,11 +41,16 @@ class LogicScheduler {
 
   private:
     int CurrentFrame();
+    // Units are reused once they have left the list, so that a pass that fires and re-arms
+    // loops allocates nothing.
+    std::shared_ptr<ScheduleUnit> NewUnit();
+    void Retire(std::shared_ptr<ScheduleUnit> unit);
     std::vector<std::shared_ptr<ScheduleUnit>> mScheduleList;
     int currLogicLoopIndex = 0;
     GameController* mapInstance = nullptr;
     std::shared_ptr<ScheduleUnit> tempScheduleUnit;
     std::function<int()> frameSource_;
+    std::vector<std::shared_ptr<ScheduleUnit>> spareUnits_;
 };
 
 }  // namespace CommonWorkFlow

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "core/Object.h"
 #include "core/Routine.h"
@@ -74,6 +75,11 @@ class Component : public Object {
     // The registered type name this component was created from ("" when made in code).
     const std::string& typeName() const { return typeName_; }
 
+    // Whether the class overrides OnCollisionStay2D or OnTriggerStay2D. The physics world
+    // reports a contact that lasts to the objects at every step, and leaves the report out
+    // where nothing can hear it. True unless the class was known where the component was made.
+    bool listensToContactStay() const { return listensToContactStay_; }
+
   private:
     friend class GameObject;
     friend class World;
@@ -86,8 +92,27 @@ class Component : public Object {
     bool started_ = false;
     bool live_ = false;         // in the world's update list (active, enabled, OnEnable ran)
     bool startQueued_ = false;  // waiting in the world's Start queue
+    bool listensToContactStay_ = true;
     int liveIndex_ = -1;
 };
+
+namespace detail {
+// A class that does not override a hook names it as a member of Component.
+template <class T>
+constexpr bool OverridesContactStay() {
+    if constexpr (requires {
+                      &T::OnCollisionStay2D;
+                      &T::OnTriggerStay2D;
+                  }) {
+        return !std::is_same_v<decltype(&T::OnCollisionStay2D),
+                               decltype(&Component::OnCollisionStay2D)> ||
+               !std::is_same_v<decltype(&T::OnTriggerStay2D),
+                               decltype(&Component::OnTriggerStay2D)>;
+    } else {
+        return true;  // overridden out of sight (not public): it may listen
+    }
+}
+}  // namespace detail
 
 }  // namespace platform
 

@@ -70,6 +70,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     c->set_name(name_);
+    if (c->listensToContactStay_ && !c->IsTransform()) mayHearContactStay_ = true;
     components_.push_back(std::move(component));
     World::Get().OnComponentAdded(c);
     return c;

@@ -36,10 +36,15 @@ class GameObject : public Object {
 
     Transform* transform() const { return transform_; }
 
+    // Whether a component that listens to lasting contacts was ever added here (see
+    // Component::listensToContactStay); the physics world skips the reports when not.
+    bool mayHearContactStay() const { return mayHearContactStay_; }
+
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->listensToContactStay_ = detail::OverridesContactStay<T>();
         T* raw = c.get();
         AttachComponent(std::move(c));
         return raw;
@@ -139,6 +144,7 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool constructing_ = false;  // built from a template and not yet brought to life
+    bool mayHearContactStay_ = false;
     int layer_ = 0;
     std::string tag_ = "Untagged";
     std::shared_ptr<const void> templateSource_;

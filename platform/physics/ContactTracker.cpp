@@ -179,6 +179,7 @@ void ContactTracker::Deliver() {
     for (const Pair& p : pairs_)
         if (p.count > 0 && p.enteredStep < step_) stayScratch_.emplace_back(p.a, p.b);
     for (const auto& [a, b] : stayScratch_) {
+        if (!MayHearStay(a) && !MayHearStay(b)) continue;
         auto it = FindPair(a, b);
         if (it == pairs_.end() || it->count == 0) continue;
         Event e;
@@ -191,6 +192,15 @@ void ContactTracker::Deliver() {
     }
     // Ends caused by the hooks themselves.
     DeliverQueue();
+}
+
+bool ContactTracker::MayHearStay(std::uint64_t id) const {
+    // The objects a side's report goes to: the collider's own and that of its body.
+    const Collider2D* c = handles_.collider(id);
+    if (!c) return false;
+    const GameObject* own = c->gameObject();
+    const GameObject* body = c->rigidbody_ ? c->rigidbody_->gameObject() : nullptr;
+    return (own && own->mayHearContactStay()) || (body && body->mayHearContactStay());
 }
 
 void ContactTracker::DeliverQueue() {

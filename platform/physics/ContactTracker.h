@@ -59,6 +59,9 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
     std::vector<Pair>::iterator FindPair(std::uint64_t a, std::uint64_t b);
     void Snapshot(Event& e, b2Contact* contact, bool swapped) const;
     b2Contact* LiveContact(Pair& p) const;
+    // Whether a report of a lasting contact could reach a listening component on this side;
+    // when neither side can hear it, it is not made at all.
+    bool MayHearStay(std::uint64_t collider) const;
     void DeliverQueue();
     void Send(const Event& e);
     void SendToSide(const Event& e, bool sideA);

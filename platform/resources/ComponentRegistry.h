@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+#include "core/Component.h"
 
-class Component;
+namespace platform {
 
 class ComponentRegistry {
   public:
@@ -17,7 +17,11 @@ class ComponentRegistry {
 
     template <class T>
     static void Register(std::string typeName) {
-        RegisterFactory(std::move(typeName), [] { return std::make_unique<T>(); });
+        RegisterFactory(std::move(typeName), [] {
+            auto c = std::make_unique<T>();
+            c->listensToContactStay_ = detail::OverridesContactStay<T>();
+            return c;
+        });
     }
     static void RegisterFactory(std::string typeName, Factory factory);
     // A new component of the named type, or nothing for an unknown name.

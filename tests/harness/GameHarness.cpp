@@ -103,7 +103,10 @@ void GameHarness::Frames(int n) {
 }
 
 bool GameHarness::Press(const std::string& path) {
-    auto at = InputScript::ScreenPointOf(path);
+    return PressAt(InputScript::ScreenPointOf(path));
+}
+
+bool GameHarness::PressAt(std::optional<platform::Vec2> at) {
     if (!at) return false;
     pointer_ = *at;
     Input::PointerMove(*at);
@@ -119,6 +122,12 @@ void GameHarness::Release() {
 
 bool GameHarness::Click(const std::string& path) {
     if (!Press(path)) return false;
+    Release();
+    return true;
+}
+
+bool GameHarness::Click(platform::GameObject* object) {
+    if (!object || !PressAt(InputScript::ScreenPointOf(object))) return false;
     Release();
     return true;
 }

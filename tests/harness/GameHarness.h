@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class EventSystem;
 class MousePicker;
 class PhysicsWorld;
 class RenderSystem;
+class GameObject;
 }  // namespace platform
 
 class GameHarness {
@@ -44,6 +46,8 @@ class GameHarness {
     bool Press(const std::string& path);
     void Release();
     bool Click(const std::string& path);
+    // The same for an object already found (a list cell, a pooled vehicle).
+    bool Click(platform::GameObject* object);
     // Runs frames until `done` or the limit; true when it came true.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
     // The app leaves, comes back, quits.
@@ -57,6 +61,7 @@ class GameHarness {
     static void ResetGlobals();
 
   private:
+    bool PressAt(std::optional<platform::Vec2> screenPoint);
     Options options_;
     platform::Vec2 pointer_;
     std::unique_ptr<platform::AudioSystem> audio_;

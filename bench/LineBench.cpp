@@ -1,0 +1,373 @@
+// The production line under full load: every vehicle kind owned and the output efficiency at
+// its top level, so that a wave of all kinds drops as often as the parts allow. Each boot runs
+// the line until about 300 bodies move on it, then measures a short stretch:
+//   - one whole frame of the game (Engine::Frame: the physics steps and every component's
+//     updates) against a bare b2World stepping a copy of the game's bodies (the same shapes,
+//     placements, velocities, masses and static colliders) in the same run;
+//   - how many game seconds a headless run without pacing gets through per wall second;
+//   - the heap allocations of a frame (operator new is counted, see AllocationCounter.h; Box2D
+//     and GMP take their memory with malloc, which is not counted).
+// A last benchmark tells whether the line settles at that load or keeps filling up.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Time.h"
+#include "data/GameDataUtils.h"
+#include "factory/MapRoot.h"
+#include "framework/PoolManager.h"
+#include "harness/GameHarness.h"
+#include "physics/Collider2D.h"
+#include "physics/Physics2D.h"
+#include "physics/PhysicsWorld.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kKinds = 15;
+constexpr float kFrame = 1.0f / 60.0f;
+// The load measured: about this many moving bodies on the line.
+constexpr int kTargetBodies = 300;
+// Should the line settle below the target, it is measured after this much game time.
+constexpr int kFillUpLimitFrames = 60 * 120;
+// Frames measured per boot. The line may still be filling up at the target (it does with the
+// shipped scene), so a boot is measured only briefly and the game is booted again.
+constexpr int kFramesPerBoot = 120;
+constexpr int kBoots = 8;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+int PartIndex(const std::string& id) {
+    const auto& parts = GameDataUtils::_currentPartDatas;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        if (parts[k]._StrID == id) return static_cast<int>(k);
+    return -1;
+}
+
+b2World& GameWorld() {
+    return platform::PhysicsWorld::current()->box2d();
+}
+
+// Bodies taking part in the simulation that are not static: the vehicles and pieces on the
+// line, the press plates and the crusher's teeth.
+int MovingBodies() {
+    int n = 0;
+    for (const b2Body* b = GameWorld().GetBodyList(); b; b = b->GetNext())
+        if (b->IsEnabled() && b->GetType() != b2_staticBody) ++n;
+    return n;
+}
+
+std::size_t PoolObjectsMade() {
+    return PoolManager::_ins ? PoolManager::_ins->createdCount() : 0;
+}
+
+void Frame() {
+    platform::Engine::Get().Frame(kFrame);
+}
+
+// The whole game booted headless, every vehicle kind owned and the output efficiency at its
+// top level (the fastest spawning the parts allow).
+class FullLine {
+  public:
+    FullLine() {
+        std::vector<int> kinds(kKinds);
+        std::iota(kinds.begin(), kinds.end(), 0);
+        GameHarness::SaveReturningPlayer(kinds, Plenty());
+        game_ = std::make_unique<GameHarness>(GameHarness::Options{.keepPrefs = true});
+        if (!game_->BootToFactory()) {
+            error_ = "the game did not reach the factory";
+            return;
+        }
+        const auto& rows = GameDataUtils::_ballOptionData;
+        if (rows.size() != static_cast<std::size_t>(kKinds) ||
+            std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.isLock; })) {
+            error_ = "not every vehicle kind is owned";
+            return;
+        }
+        int part = PartIndex("OutputEfficiency");
+        if (part < 0) {
+            error_ = "no output efficiency part";
+            return;
+        }
+        const auto k = static_cast<std::size_t>(part);
+        const int top = GameDataUtils::_worldPartsDatas[k].LvMax;
+        for (int guard = 0;
+             GameDataUtils::_PartsOptionData[k]._mPromotionLevel < top && guard < 100; ++guard) {
+            GameDataUtils::_currentMoney = *platform::BigInteger::Parse(Plenty());
+            MapRoot::_instance->BuyOrUpgrateItemParts(part, false);
+        }
+        spawnInterval_ = GameDataUtils::LoopCreateBallTime;
+    }
+
+    const std::string& error() const { return error_; }
+    float spawnInterval() const { return spawnInterval_; }
+
+    // Runs the line until it holds the target load, or as long as the limit if it settles below.
+    void FillUp() {
+        for (int i = 0; i < kFillUpLimitFrames && MovingBodies() < kTargetBodies; ++i)
+            Frame();
+    }
+
+  private:
+    static std::string Plenty() { return "1" + std::string(60, '0'); }
+
+    std::unique_ptr<GameHarness> game_;
+    std::string error_;
+    float spawnInterval_ = 0;
+};
+
+// A plain Box2D world holding a copy of another one. The game filters contacts by the objects'
+// layers; the copy gives each layer in use a category bit of its own, so plain Box2D filter
+// bits let exactly the same pairs touch without any callback.
+class BareCopy {
+  public:
+    explicit BareCopy(const platform::PhysicsWorld& owner) : world_(owner.box2d().GetGravity()) {
+        std::map<int, int> bitOfLayer;
+        for (const b2Body* b = owner.box2d().GetBodyList(); b; b = b->GetNext())
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                bitOfLayer.emplace(LayerOf(owner, f), 0);
+        if (bitOfLayer.size() > 16) {
+            error_ = "more layers in use than Box2D has filter bits";
+            return;
+        }
+        int bit = 0;
+        for (auto& [layer, b] : bitOfLayer)
+            b = bit++;
+        for (const auto& [layer, b] : bitOfLayer) {
+            std::uint16_t mask = 0;
+            for (const auto& [other, ob] : bitOfLayer)
+                if (platform::Physics2D::LayersCollide(layer, other))
+                    mask = static_cast<std::uint16_t>(mask | (1u << ob));
+            filters_[layer] = {static_cast<std::uint16_t>(1u << b), mask};
+        }
+        for (const b2Body* b = owner.box2d().GetBodyList(); b; b = b->GetNext())
+            CopyBody(*b, owner);
+        // Its contacts are found once, as the game's already are.
+        Step();
+    }
+    const std::string& error() const { return error_; }
+    // One step as the game's physics world takes it.
+    void Step() { world_.Step(platform::Time::fixedDeltaTime(), 8, 3); }
+
+  private:
+    struct Filter {
+        std::uint16_t category = 1, mask = 0xffff;
+    };
+
+    static int LayerOf(const platform::PhysicsWorld& owner, const b2Fixture* f) {
+        const platform::Collider2D* c = owner.ColliderOf(f);
+        return c && c->gameObject() ? c->gameObject()->layer() : 0;
+    }
+
+    void CopyBody(const b2Body& from, const platform::PhysicsWorld& owner) {
+        b2BodyDef def;
+        def.type = from.GetType();
+        def.position = from.GetPosition();
+        def.angle = from.GetAngle();
+        def.linearVelocity = from.GetLinearVelocity();
+        def.angularVelocity = from.GetAngularVelocity();
+        def.linearDamping = from.GetLinearDamping();
+        def.angularDamping = from.GetAngularDamping();
+        def.gravityScale = from.GetGravityScale();
+        def.fixedRotation = from.IsFixedRotation();
+        def.bullet = from.IsBullet();
+        def.allowSleep = from.IsSleepingAllowed();
+        def.awake = from.IsAwake();
+        def.enabled = from.IsEnabled();
+        b2Body* to = world_.CreateBody(&def);
+        for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.restitutionThreshold = f->GetRestitutionThreshold();
+            fd.isSensor = f->IsSensor();
+            const Filter& filter = filters_[LayerOf(owner, f)];
+            fd.filter.categoryBits = filter.category;
+            fd.filter.maskBits = filter.mask;
+            to->CreateFixture(&fd);
+        }
+        if (from.GetType() == b2_dynamicBody) {
+            b2MassData md;
+            from.GetMassData(&md);
+            to->SetMassData(&md);
+        }
+    }
+
+    b2World world_;
+    std::map<int, Filter> filters_;
+    std::string error_;
+};
+
+// One whole frame against the bare step. Each round copies the game's world, runs a stretch of
+// game frames, then steps the copy as many times as those frames stepped the physics: the
+// same simulated time from the same start. Rounds alternate whole, so each world runs with its
+// own data in the caches.
+void FullLineFrameVsBareStep(benchmark::State& state) {
+    constexpr int kFramesPerRound = 30;
+    double gameSeconds = 0, bareSeconds = 0, bodies = 0;
+    std::int64_t frames = 0, steps = 0, rounds = 0;
+    float spawnInterval = 0;
+    for (auto _ : state) {
+        FullLine line;
+        if (!line.error().empty()) {
+            state.SkipWithError(line.error().c_str());
+            return;
+        }
+        spawnInterval = line.spawnInterval();
+        line.FillUp();
+        double bootSeconds = 0;
+        for (int done = 0; done < kFramesPerBoot; done += kFramesPerRound) {
+            const platform::PhysicsWorld& physics = *platform::PhysicsWorld::current();
+            BareCopy bare(physics);
+            if (!bare.error().empty()) {
+                state.SkipWithError(bare.error().c_str());
+                return;
+            }
+            bodies += MovingBodies();
+            std::int64_t stepsBefore = physics.stepCount();
+            auto t0 = Clock::now();
+            for (int i = 0; i < kFramesPerRound; ++i)
+                Frame();
+            auto t1 = Clock::now();
+            std::int64_t roundSteps = physics.stepCount() - stepsBefore;
+            for (std::int64_t i = 0; i < roundSteps; ++i)
+                bare.Step();
+            auto t2 = Clock::now();
+            gameSeconds += Seconds(t1 - t0);
+            bareSeconds += Seconds(t2 - t1);
+            bootSeconds += Seconds(t1 - t0);
+            frames += kFramesPerRound;
+            steps += roundSteps;
+            ++rounds;
+        }
+        state.SetIterationTime(bootSeconds);
+    }
+    state.counters["frame_us"] = gameSeconds / static_cast<double>(frames) * 1e6;
+    state.counters["game_us_per_step"] = gameSeconds / static_cast<double>(steps) * 1e6;
+    state.counters["bare_us_per_step"] = bareSeconds / static_cast<double>(steps) * 1e6;
+    // The same simulated time in both worlds.
+    state.counters["ratio"] = gameSeconds / bareSeconds;
+    // One frame against one bare step (at 60 frames a second, 5 frames in 6 run a step).
+    state.counters["frame_per_bare_step"] =
+        (gameSeconds / static_cast<double>(frames)) / (bareSeconds / static_cast<double>(steps));
+    state.counters["moving_bodies"] = bodies / static_cast<double>(rounds);
+    state.counters["spawn_interval_s"] = spawnInterval;
+}
+
+BENCHMARK(FullLineFrameVsBareStep)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kBoots)
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly(false);
+
+// Headless fast-forward at that load: frames back to back with nothing drawn, as a
+// --headless --fast run makes them.
+void FullLineFastForward(benchmark::State& state) {
+    double wall = 0, bodies = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        FullLine line;
+        if (!line.error().empty()) {
+            state.SkipWithError(line.error().c_str());
+            return;
+        }
+        line.FillUp();
+        bodies += MovingBodies();
+        auto t0 = Clock::now();
+        for (int i = 0; i < kFramesPerBoot; ++i)
+            Frame();
+        double took = Seconds(Clock::now() - t0);
+        wall += took;
+        frames += kFramesPerBoot;
+        state.SetIterationTime(took);
+    }
+    state.counters["game_s_per_wall_s"] = static_cast<double>(frames) * kFrame / wall;
+    state.counters["moving_bodies"] = bodies / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(FullLineFastForward)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kBoots);
+
+// Heap allocations per frame at that load. Frames in which a pool had to make objects (the
+// line holding more than the pools were made with) are told apart from the others.
+void FullLineAllocationsPerFrame(benchmark::State& state) {
+    std::int64_t frames = 0, allocations = 0, worst = 0, growFrames = 0, growAllocations = 0;
+    std::size_t made = 0;
+    for (auto _ : state) {
+        FullLine line;
+        if (!line.error().empty()) {
+            state.SkipWithError(line.error().c_str());
+            return;
+        }
+        line.FillUp();
+        // The frames after the fill-up have seen everything once: every list and cache has
+        // had the chance to grow to its size.
+        for (int i = 0; i < 60; ++i)
+            Frame();
+        for (int i = 0; i < kFramesPerBoot; ++i) {
+            std::size_t poolBefore = PoolObjectsMade();
+            std::int64_t before = bench::AllocationCount();
+            Frame();
+            std::int64_t n = bench::AllocationCount() - before;
+            if (PoolObjectsMade() != poolBefore) {
+                made += PoolObjectsMade() - poolBefore;
+                ++growFrames;
+                growAllocations += n;
+            } else {
+                allocations += n;
+                worst = std::max(worst, n);
+            }
+            ++frames;
+        }
+    }
+    const auto plain = static_cast<double>(frames - growFrames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations + growAllocations) / static_cast<double>(frames);
+    state.counters["allocs_per_frame_no_pool_growth"] =
+        plain > 0 ? static_cast<double>(allocations) / plain : 0;
+    state.counters["most_in_a_frame_no_pool_growth"] = static_cast<double>(worst);
+    state.counters["pool_objects_made_per_frame"] =
+        static_cast<double>(made) / static_cast<double>(frames);
+}
+
+BENCHMARK(FullLineAllocationsPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Whether the line settles at all: the moving bodies and the objects the pools have made after
+// 30 and 60 game seconds of the same load (a line that keeps filling up gets slow, so no more).
+void FullLineSettles(benchmark::State& state) {
+    for (auto _ : state) {
+        FullLine line;
+        if (!line.error().empty()) {
+            state.SkipWithError(line.error().c_str());
+            return;
+        }
+        for (int at = 30; at <= 60; at += 30) {
+            for (int i = 0; i < 60 * 30; ++i)
+                Frame();
+            state.counters["bodies_at_" + std::to_string(at) + "s"] = MovingBodies();
+            state.counters["pool_made_at_" + std::to_string(at) + "s"] =
+                static_cast<double>(PoolObjectsMade());
+        }
+    }
+}
+
+BENCHMARK(FullLineSettles)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

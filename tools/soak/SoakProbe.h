@@ -1,0 +1,34 @@
+// What a soak run looks at once a game hour: the pools (objects made, in use, idle), the
+// vehicles really in the physics world, the scheduler's pending units and the process's
+// resident memory.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct SoakSample {
+    double gameHours = 0;
+    double wallSeconds = 0;
+    int kinds = 0;
+    int partLevels = 0;
+    std::size_t poolMade = 0;           // objects the pools have made in all
+    std::size_t poolInUse = 0;          // vehicles and pieces handed out (all three sizes)
+    std::size_t poolIdle = 0;           // vehicles and pieces parked in the queues
+    std::size_t effectsInUse = 0;       // crush effects handed out
+    std::size_t effectsIdle = 0;        // crush effects parked
+    std::size_t pooledVehicles = 0;     // vehicle and piece objects under the pool
+    std::size_t simulatedVehicles = 0;  // of those, the ones taking part in physics
+    int movingBodies = 0;               // enabled bodies in the world that are not static
+    std::size_t schedulerUnits = 0;
+    double residentMegabytes = 0;
+    std::string cash;
+
+    // Every object the pools made is either in use or idle, and exactly the vehicles in use
+    // take part in physics.
+    bool PoolsConsistent() const;
+};
+
+SoakSample TakeSoakSample(double gameHours, double wallSeconds);
+
+// Resident memory of this process from /proc/self/statm; 0 where that cannot be read.
+double ResidentMegabytes();
