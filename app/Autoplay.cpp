@@ -117,38 +117,42 @@ bool Autoplay::HandleGatherPanel() {
     return false;
 }
 
+// A thrifty player's next purchase: a new kind as soon as it can be paid; otherwise whichever
+// level pays back soonest, saved up for if need be. A kind's next level adds its worth times
+// (worth factor - 1); a machine part is reckoned to add a twentieth of what the line pays.
 std::optional<Autoplay::Purchase> Autoplay::NextPurchase() const {
     const auto& cash = GameDataUtils::_currentMoney;
     const auto& kinds = GameDataUtils::_ballOptionData;
     const auto& parts = GameDataUtils::_PartsOptionData;
-    // A kind not yet owned, as soon as it can be paid.
+    const auto& table = GameDataUtils::_worldBallDatas;
     for (std::size_t k = 0; k < kinds.size(); ++k)
         if (!kinds[k].IsUpgrades) {
             if (cash > kinds[k]._mlebelBtntext) return Purchase{"Vehicle", static_cast<int>(k)};
             break;
         }
-    // The parts, cheapest first, while they cost less than the next kind still to come.
-    platform::BigInteger nextKind;
+    double lineWorth = 0;
     for (const OptionData& row : kinds)
-        if (!row.IsUpgrades) {
-            nextKind = row._mlebelBtntext;
-            break;
+        if (row.IsUpgrades) lineWorth += row._mlebelPrice.ToDouble();
+    std::optional<Purchase> best;
+    double bestRatio = 0;
+    platform::BigInteger bestCost;
+    auto consider = [&](const char* tab, int row, const platform::BigInteger& cost, double gain) {
+        if (gain <= 0) return;
+        const double ratio = cost.ToDouble() / gain;
+        if (!best || ratio < bestRatio) {
+            best = Purchase{tab, row};
+            bestRatio = ratio;
+            bestCost = cost;
         }
-    int cheapest = -1;
+    };
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (kinds[k].IsUpgrades && !kinds[k].isMAX && k < table.size())
+            consider("Vehicle", static_cast<int>(k), kinds[k]._mlebelBtntext,
+                     kinds[k]._mlebelPrice.ToDouble() * (table[k].WorthFactor / 1000.0 - 1));
     for (std::size_t i = 0; i < parts.size(); ++i)
-        if (!parts[i].isMAX && cash > parts[i]._mlebelBtntext &&
-            (cheapest < 0 || parts[i]._mlebelBtntext < parts[cheapest]._mlebelBtntext))
-            cheapest = static_cast<int>(i);
-    if (cheapest >= 0 && (nextKind.IsZero() || parts[cheapest]._mlebelBtntext * 4 < nextKind))
-        return Purchase{"Upgrades", cheapest};
-    // The newest kind's next level, if it leaves most of the way to the next kind.
-    for (std::size_t k = kinds.size(); k-- > 0;)
-        if (kinds[k].IsUpgrades) {
-            if (cash > kinds[k]._mlebelBtntext &&
-                (nextKind.IsZero() || kinds[k]._mlebelBtntext * 4 < nextKind))
-                return Purchase{"Vehicle", static_cast<int>(k)};
-            break;
-        }
+        if (!parts[i].isMAX)
+            consider("Upgrades", static_cast<int>(i), parts[i]._mlebelBtntext, lineWorth / 20);
+    if (best && cash > bestCost) return best;
     return std::nullopt;
 }
 

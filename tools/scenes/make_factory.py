@@ -191,25 +191,35 @@ def warning_lines():
                          line("LineDown", 2.9, 2.45, "SpriteDown")]}
 
 
+def plank(name, a, b, thickness, layer=LAYER_LINE):
+    """A steel plank drawn along the edge from a to b, its top face on the edge."""
+    length = math.hypot(b[0] - a[0], b[1] - a[1])
+    angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+    if angle > 90:
+        angle -= 180
+    if angle < -90:
+        angle += 180
+    # The drawing's centre sits half its thickness below the edge.
+    nx, ny = -math.sin(math.radians(angle)), math.cos(math.radians(angle))
+    cx = (a[0] + b[0]) / 2 - nx * thickness * 0.3
+    cy = (a[1] + b[1]) / 2 - ny * thickness * 0.3
+    return [edge(name, a, b, layer=layer),
+            sprite(MACHINE + ":Ramp", "Machine", 2, name=name + "Art",
+                   size=[round(length, 3), thickness], pos=[round(cx, 3), round(cy, 3), 0],
+                   rotation=round(angle, 2))]
+
+
 def funnels():
     return {
         "name": "Funnels",
-        "children": [
+        "children":
             # Into the press: the vehicles come out in the middle.
-            edge("PressL", [-WALL_X, 7.6], [-1.55, 6.0]),
-            edge("PressR", [WALL_X, 7.6], [1.55, 6.0]),
-            sprite(MACHINE + ":Ramp", "Machine", 2, name="PressArtL", size=[2.45, 0.36],
-                   pos=[-2.4, 6.7, 0], rotation=-42),
-            sprite(MACHINE + ":Ramp", "Machine", 2, name="PressArtR", size=[2.45, 0.36],
-                   pos=[2.4, 6.7, 0], rotation=42),
-            # Into the crusher: pieces pass one or two at a time (the mouth is wider than two of
-            # them, so they do not wedge), and pile up when it is slow.
-            edge("CrushL", [-WALL_X, 3.55], [-0.8, 2.15]),
-            edge("CrushR", [WALL_X, 3.55], [0.8, 2.15]),
-            sprite(MACHINE + ":Ramp", "Machine", 2, name="CrushArtL", size=[2.95, 0.34],
-                   pos=[-2.03, 2.78, 0], rotation=-29.7),
-            sprite(MACHINE + ":Ramp", "Machine", 2, name="CrushArtR", size=[2.95, 0.34],
-                   pos=[2.03, 2.78, 0], rotation=29.7),
+            plank("PressL", [-WALL_X, 7.6], [-1.55, 6.0], 0.36) +
+            plank("PressR", [WALL_X, 7.6], [1.55, 6.0], 0.36) +
+            # Into the crusher: pieces pass one or two at a time (the mouth is wider than two
+            # of them, so they do not wedge), and pile up when it is slow.
+            plank("CrushL", [-WALL_X, 3.55], [-0.8, 2.15], 0.34) +
+            plank("CrushR", [WALL_X, 3.55], [0.8, 2.15], 0.34) + [
             # Whole vehicles split above this line; only the tutorial's vehicle, which waits
             # for its tap, ever comes down to it, and it rests here instead of falling through.
             edge("VehicleStop", [-0.85, 2.2], [0.85, 2.2], layer=LAYER_VEHICLE_STOP),

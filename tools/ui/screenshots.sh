@@ -7,7 +7,7 @@
 #   tools/ui/screenshots.sh [OUT_DIR]      (default build/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bin=build/scrapline
+bin=${SCRAPLINE_BIN:-build/scrapline}  # a copy lets the build go on meanwhile
 out=${1:-build/screenshots}
 mkdir -p "$out"
 
