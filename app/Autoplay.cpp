@@ -119,7 +119,8 @@ bool Autoplay::HandleGatherPanel() {
 
 // A thrifty player's next purchase: a new kind as soon as it can be paid; otherwise whichever
 // level pays back soonest, saved up for if need be. A kind's next level adds its worth times
-// (worth factor - 1); a machine part is reckoned to add a twentieth of what the line pays.
+// (worth factor - 1); the output efficiency shortens the wave interval, so adds that share of
+// what the line pays; any other part is reckoned to add a twentieth of it.
 std::optional<Autoplay::Purchase> Autoplay::NextPurchase() const {
     const auto& cash = GameDataUtils::_currentMoney;
     const auto& kinds = GameDataUtils::_ballOptionData;
@@ -149,9 +150,17 @@ std::optional<Autoplay::Purchase> Autoplay::NextPurchase() const {
         if (kinds[k].IsUpgrades && !kinds[k].isMAX && k < table.size())
             consider("Vehicle", static_cast<int>(k), kinds[k]._mlebelBtntext,
                      kinds[k]._mlebelPrice.ToDouble() * (table[k].WorthFactor / 1000.0 - 1));
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        if (!parts[i].isMAX)
-            consider("Upgrades", static_cast<int>(i), parts[i]._mlebelBtntext, lineWorth / 20);
+    const auto& partTable = GameDataUtils::_worldPartsDatas;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].isMAX) continue;
+        double gain = lineWorth / 20;
+        if (i == 0 && !partTable.empty()) {
+            const double now = parts[0]._mPartData;
+            const double next = now + (now - partTable[0].DataMax) / -3.5;
+            if (next > 0 && next < now) gain = lineWorth * (now / next - 1);
+        }
+        consider("Upgrades", static_cast<int>(i), parts[i]._mlebelBtntext, gain);
+    }
     if (best && cash > bestCost) return best;
     return std::nullopt;
 }
