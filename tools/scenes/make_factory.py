@@ -308,10 +308,10 @@ def factory_scene():
 def vehicle_templates():
     big = {
         "name": "BigProject", "layer": LAYER_CRUSH,
-        # Vehicles from the top of the shaft land fast on the pile: stepped continuously so that
-        # none passes through another.
-        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0.5,
-                        "collisionDetection": "Continuous"},
+        # Stepped discretely: continuous stepping of every vehicle costs more than the rest of
+        # the line together once they pile up, and Box2D keeps even the fastest faller (a drop
+        # from the top of the shaft) from passing through the static plates and funnels.
+        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0.5},
                        {"type": "ProductsBall", "size": "Bingger", "radio": 0.28}],
         "children": [
             {"name": "Collider", "layer": LAYER_CRUSH,
