@@ -146,6 +146,14 @@ std::optional<Autoplay::Purchase> Autoplay::NextPurchase() const {
             bestCost = cost;
         }
     };
+    // The next kind competes too, with its whole worth: it is often worth saving for.
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (!kinds[k].IsUpgrades) {
+            if (k < GameDataUtils::_currentBallDatas.size())
+                consider("Vehicle", static_cast<int>(k), kinds[k]._mlebelBtntext,
+                         GameDataUtils::_currentBallDatas[k].WorthBase.ToDouble());
+            break;
+        }
     for (std::size_t k = 0; k < kinds.size(); ++k)
         if (kinds[k].IsUpgrades && !kinds[k].isMAX && k < table.size())
             consider("Vehicle", static_cast<int>(k), kinds[k]._mlebelBtntext,
