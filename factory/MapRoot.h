@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/BigInteger.h"
 #include "core/Component.h"
@@ -18,6 +19,7 @@
 #include "core/Object.h"
 #include "core/Routine.h"
 #include "framework/CEventObj.h"
+#include "framework/LogicScheduler.h"
 #include "line/FactoryFlowState.h"
 
 namespace CommonWorkFlow {
@@ -158,8 +160,8 @@ class MapRoot : public platform::Component {
 
   private:
     CommonWorkFlow::LogicScheduler* Scheduler() const;
-    void Schedule(std::function<void()> fn, float delay, const std::string& key);
-    void UnSchedule(const std::string& key);
+    void Schedule(CommonWorkFlow::LogicScheduler::Callback fn, float delay, std::string_view key);
+    void UnSchedule(std::string_view key);
     void RefreshVehiclesOnLine(int kind);
     platform::Routine OpeningRoutine();
     void MachineBoost();

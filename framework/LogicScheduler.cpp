@@ -15,7 +15,7 @@ int LogicScheduler::CurrentFrame() {
     return mapInstance ? mapInstance->logicLoopIndex() : currLogicLoopIndex;
 }
 
-void LogicScheduler::Schedule(std::function<void()> callback, float delay, const std::string& key) {
+void LogicScheduler::Schedule(Callback callback, float delay, std::string_view key) {
     if (!callback) return;
     std::shared_ptr<ScheduleUnit> unit;
     if (!key.empty()) {
@@ -31,7 +31,7 @@ void LogicScheduler::Schedule(std::function<void()> callback, float delay, const
     mScheduleList.push_back(std::move(unit));
 }
 
-void LogicScheduler::UnSchedule(const std::string& key) {
+void LogicScheduler::UnSchedule(std::string_view key) {
     if (key.empty()) return;
     auto it = std::find_if(mScheduleList.begin(), mScheduleList.end(),
                            [&](const auto& u) { return u->key == key; });
@@ -71,7 +71,7 @@ void LogicScheduler::OnLoginLoop(int logicFrameIndex) {
         tempScheduleUnit = mScheduleList[i];
         // The callback is held here while it runs, so that it lives on even if it re-times
         // its own unit; the unit gets it back unless it was given a new one meanwhile.
-        std::function<void()> cb;
+        Callback cb;
         cb.swap(tempScheduleUnit->callback);
         if (cb) cb();
         if (!tempScheduleUnit->callback) tempScheduleUnit->callback.swap(cb);
@@ -85,7 +85,7 @@ void LogicScheduler::OnLoginLoop(int logicFrameIndex) {
     tempScheduleUnit.reset();
 }
 
-std::size_t LogicScheduler::CountKey(const std::string& key) const {
+std::size_t LogicScheduler::CountKey(std::string_view key) const {
     return static_cast<std::size_t>(std::count_if(mScheduleList.begin(), mScheduleList.end(),
                                                   [&](const auto& u) { return u->key == key; }));
 }

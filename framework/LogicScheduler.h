@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/InplaceFunction.h"
 
 class GameController;
 
@@ -17,22 +20,24 @@ namespace CommonWorkFlow {
 
 class LogicScheduler {
   public:
+    // Held in place, so that arming a timer allocates nothing.
+    using Callback = platform::InplaceFunction<void()>;
     struct ScheduleUnit {
         int endFrameIndex = 0;
-        std::function<void()> callback;
+        Callback callback;
         std::string key;
     };
 
     explicit LogicScheduler(GameController* controller = nullptr);
 
-    void Schedule(std::function<void()> callback, float delay, const std::string& key);
-    void UnSchedule(const std::string& key);
+    void Schedule(Callback callback, float delay, std::string_view key);
+    void UnSchedule(std::string_view key);
     // One pass at the controller's frame index.
     void OnLoginLoop(int logicFrameIndex);
 
     // Pending entries in list order (a unit may stand in it twice).
     std::size_t pendingCount() const { return mScheduleList.size(); }
-    std::size_t CountKey(const std::string& key) const;
+    std::size_t CountKey(std::string_view key) const;
     int currentLoopIndex() const { return currLogicLoopIndex; }
 
     // For tests and tools that run the scheduler without a game controller: the frame index

@@ -34,7 +34,7 @@ namespace {
 constexpr float kParkedAt = 1000;
 constexpr std::uint32_t kCrushLayerMask = 0x4000;  // layer 14: vehicles and the press plates
 
-void OneOff(std::function<void()> fn, float delay) {
+void OneOff(CommonWorkFlow::LogicScheduler::Callback fn, float delay) {
     if (GameController* gc = GameController::_instance)
         gc->mLogicScheduler().Schedule(std::move(fn), delay, "");
 }
@@ -206,8 +206,10 @@ void ProductsBall::FixedUpdate() {
         case ProductsBallType::Bingger: {
             if (!_mapRoot || GameDataUtils::IsinGuidance) break;
             if (pos.y > _mapRoot->GetMotionClipPos().y) break;
-            auto hits =
-                platform::Physics2D::OverlapCircleAll({pos.x, pos.y}, radio, kCrushLayerMask);
+            // One list for every vehicle's look each step: no allocation once it has grown.
+            static std::vector<platform::Collider2D*> hits;
+            platform::Physics2D::OverlapCircleNonAlloc({pos.x, pos.y}, radio, hits,
+                                                       kCrushLayerMask);
             if (IslegalCollider(hits)) {
                 if (isBoom)
                     BombBoom();

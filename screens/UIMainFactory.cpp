@@ -325,16 +325,6 @@ void UIMainFactory::SetSoundIcons(bool on) {
     SetActive(musicOff, !on);
 }
 
-void UIMainFactory::Schedule(std::function<void()> fn, float delay, const std::string& key) {
-    if (!_mScheduler) return;
-    platform::Ref<UIMainFactory> self(this);
-    _mScheduler->Schedule(
-        [self, fn = std::move(fn)] {
-            if (self.get()) fn();
-        },
-        delay, key);
-}
-
 // ---- Start ------------------------------------------------------------------------------
 
 void UIMainFactory::Start() {

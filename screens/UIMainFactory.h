@@ -9,14 +9,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/BigInteger.h"
 #include "core/Math.h"
+#include "core/Object.h"
 #include "data/BallRecords.h"
 #include "data/EventRecords.h"
 #include "framework/BaseView.h"
 #include "framework/CEventObj.h"
+#include "framework/LogicScheduler.h"
 #include "framework/RecyclingList.h"
 
 namespace platform {
@@ -168,5 +171,16 @@ class UIMainFactory : public BaseView {
     void OnGuidanceOpenVehicle();
     void ShowMoneyTexts();
     void SetSoundIcons(bool on);
-    void Schedule(std::function<void()> fn, float delay, const std::string& key);
+    // A timer that does nothing once the screen is gone. A template, so that the callable is
+    // kept in the timer itself rather than on the heap.
+    template <class F>
+    void Schedule(F fn, float delay, std::string_view key) {
+        if (!_mScheduler) return;
+        platform::Ref<UIMainFactory> self(this);
+        _mScheduler->Schedule(
+            [self, fn = std::move(fn)]() mutable {
+                if (self.get()) fn();
+            },
+            delay, key);
+    }
 };
