@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/MSoundManager.h"
 #include "line/LineFixture.h"
@@ -206,6 +209,42 @@ TEST_F(LineMachine, RebuiltTeethKeepTheirGlowWhileAMachineBuffRuns) {
     }
     GameDataUtils::_AllBuffsList[3] = BaseBuff{};
 }
+
+// A player may take any machine part to its top level before the others. Whatever the mix, the
+// line must keep splitting: teeth packed so close that pieces find no gap between them, or
+// plates that never close on a vehicle, would stop the income for good.
+struct PartMix {
+    const char* what;
+    std::vector<int> parts;
+};
+class TopLevelMachines : public LineFixture, public ::testing::WithParamInterface<PartMix> {};
+
+TEST_P(TopLevelMachines, KeepTheLineSplitting) {
+    Boot({0, 1, 2, 3, 4, 5, 6});
+    for (int part : GetParam().parts) {
+        const auto row = static_cast<std::size_t>(part);
+        for (int guard = 0; guard < 40 && GameDataUtils::_PartsOptionData[row]._mPromotionLevel <
+                                              GameDataUtils::_worldPartsDatas[row].LvMax;
+             ++guard) {
+            GameDataUtils::_currentMoney = *BigInteger::Parse("1" + std::string(60, '0'));
+            map().BuyOrUpgrateItemParts(part, false);
+        }
+    }
+    Seconds(20);
+    const BigInteger before = GameDataUtils::_achievementBuriedPoint._CurshedNum;
+    Seconds(60);
+    // Seven kinds bring about a hundred vehicles a minute; a working line splits dozens.
+    EXPECT_GT(GameDataUtils::_achievementBuriedPoint._CurshedNum, before + BigInteger(30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixes, TopLevelMachines,
+                         ::testing::Values(PartMix{"EveryPart", {0, 1, 2, 3, 4, 5, 6, 7}},
+                                           PartMix{"TheTeethOnly", {5, 6}},
+                                           PartMix{"ThePressAndTheSpawningOnly", {0, 1, 2}},
+                                           PartMix{"TheCrushersSizeAndSpeedOnly", {3, 4}}),
+                         [](const ::testing::TestParamInfo<PartMix>& info) {
+                             return std::string(info.param.what);
+                         });
 
 }  // namespace
 }  // namespace linetest
