@@ -215,6 +215,16 @@ class BareCopy {
     std::string error_;
 };
 
+// Fills the booted line up; false, with the benchmark skipped, when the game did not boot.
+bool Filled(benchmark::State& state, FullLine& line) {
+    if (!line.error().empty()) {
+        state.SkipWithError(line.error().c_str());
+        return false;
+    }
+    line.FillUp();
+    return true;
+}
+
 // One whole frame against the bare step. Each round copies the game's world, runs a stretch of
 // game frames, then steps the copy as many times as those frames stepped the physics: the
 // same simulated time from the same start. Rounds alternate whole, so each world runs with its
@@ -226,12 +236,8 @@ void FullLineFrameVsBareStep(benchmark::State& state) {
     float spawnInterval = 0;
     for (auto _ : state) {
         FullLine line;
-        if (!line.error().empty()) {
-            state.SkipWithError(line.error().c_str());
-            return;
-        }
+        if (!Filled(state, line)) return;
         spawnInterval = line.spawnInterval();
-        line.FillUp();
         double bootSeconds = 0;
         for (int done = 0; done < kFramesPerBoot; done += kFramesPerRound) {
             const platform::PhysicsWorld& physics = *platform::PhysicsWorld::current();
@@ -285,11 +291,7 @@ void FullLineFastForward(benchmark::State& state) {
     std::int64_t frames = 0;
     for (auto _ : state) {
         FullLine line;
-        if (!line.error().empty()) {
-            state.SkipWithError(line.error().c_str());
-            return;
-        }
-        line.FillUp();
+        if (!Filled(state, line)) return;
         bodies += MovingBodies();
         auto t0 = Clock::now();
         for (int i = 0; i < kFramesPerBoot; ++i)
@@ -312,11 +314,7 @@ void FullLineAllocationsPerFrame(benchmark::State& state) {
     std::size_t made = 0;
     for (auto _ : state) {
         FullLine line;
-        if (!line.error().empty()) {
-            state.SkipWithError(line.error().c_str());
-            return;
-        }
-        line.FillUp();
+        if (!Filled(state, line)) return;
         // The frames after the fill-up have seen everything once: every list and cache has
         // had the chance to grow to its size.
         for (int i = 0; i < 60; ++i)

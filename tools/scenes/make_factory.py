@@ -79,18 +79,9 @@ def ramp(name, y, towards_right):
     """A shelf under a spawn point: from the spawn's wall down to short of the middle. Steep
     and slippery, so a vehicle at rest on it still slides off."""
     hi_x, lo_x = (-WALL_X, -SHELF_TIP_X) if towards_right else (WALL_X, SHELF_TIP_X)
-    hi = [hi_x, y - 0.45]
-    lo = [lo_x, y - 1.6]
-    cx, cy = (hi[0] + lo[0]) / 2, (hi[1] + lo[1]) / 2
-    length = math.hypot(lo[0] - hi[0], lo[1] - hi[1])
-    angle = math.degrees(math.atan2(lo[1] - hi[1], lo[0] - hi[0]))
-    if angle > 90:
-        angle -= 180
-    if angle < -90:
-        angle += 180
-    art = sprite(MACHINE + ":Ramp", "Machine", 2, size=[length, 0.4], name="Art",
-                 pos=[cx, cy - 0.12], rotation=angle)
-    return {"name": name, "children": [edge("Edge", hi, lo, friction=0.08), art]}
+    return {"name": name,
+            "children": plank("Edge", [hi_x, y - 0.45], [lo_x, y - 1.6], 0.4, friction=0.08,
+                              art_name="Art")}
 
 
 def spawn_points():
@@ -191,7 +182,7 @@ def warning_lines():
                          line("LineDown", 2.9, 2.45, "SpriteDown")]}
 
 
-def plank(name, a, b, thickness, layer=LAYER_LINE):
+def plank(name, a, b, thickness, friction=0.25, art_name=None):
     """A steel plank drawn along the edge from a to b, its top face on the edge."""
     length = math.hypot(b[0] - a[0], b[1] - a[1])
     angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
@@ -199,12 +190,12 @@ def plank(name, a, b, thickness, layer=LAYER_LINE):
         angle -= 180
     if angle < -90:
         angle += 180
-    # The drawing's centre sits half its thickness below the edge.
+    # The drawing's centre sits a little below the edge.
     nx, ny = -math.sin(math.radians(angle)), math.cos(math.radians(angle))
     cx = (a[0] + b[0]) / 2 - nx * thickness * 0.3
     cy = (a[1] + b[1]) / 2 - ny * thickness * 0.3
-    return [edge(name, a, b, layer=layer),
-            sprite(MACHINE + ":Ramp", "Machine", 2, name=name + "Art",
+    return [edge(name, a, b, friction=friction),
+            sprite(MACHINE + ":Ramp", "Machine", 2, name=art_name or name + "Art",
                    size=[round(length, 3), thickness], pos=[round(cx, 3), round(cy, 3), 0],
                    rotation=round(angle, 2))]
 
