@@ -16,6 +16,18 @@ Tween* Tween::SetTarget(const Object* target) {
     return this;
 }
 
+void Tween::Rearm(float duration) {
+    duration_ = duration < 0 ? 0 : duration;
+    elapsed_ = 0;
+    delay_ = 0;
+    ease_ = kDefaultEase;
+    unscaled_ = false;
+    active_ = true;
+    hasTarget_ = false;
+    target_.reset();
+    onComplete_ = nullptr;
+}
+
 bool Tween::TargetGone() const {
     return hasTarget_ && (!target_ || !target_->alive);
 }
@@ -100,9 +112,24 @@ std::size_t TweenSystem::activeCount() const {
 
 namespace {
 template <class T>
-Tween::Ptr Make(T from, T to, float duration, std::function<void(const T&)> set,
-                std::function<T(const T&, const T&, float)> lerp, const Object* target = nullptr) {
-    auto t = std::make_shared<ValueTween<T>>(from, to, duration, std::move(set), std::move(lerp));
+Tween::Ptr Make(T from, T to, float duration, typename ValueTween<T>::Setter set,
+                typename ValueTween<T>::Lerp lerp, const Object* target = nullptr) {
+    // A finished tween that nothing holds any more is started again instead of a new one made,
+    // so a blinking light or a sliding panel allocates nothing once it has run.
+    static std::vector<std::shared_ptr<ValueTween<T>>> made;
+    std::shared_ptr<ValueTween<T>> t;
+    for (const auto& m : made)
+        if (m.use_count() == 1 && !m->IsActive()) {
+            t = m;
+            break;
+        }
+    if (t) {
+        t->Reuse(std::move(from), std::move(to), duration, std::move(set), lerp);
+    } else {
+        t = std::make_shared<ValueTween<T>>(std::move(from), std::move(to), duration,
+                                            std::move(set), lerp);
+        made.push_back(t);
+    }
     t->SetTarget(target);
     TweenSystem::Get().Add(t);
     return t;

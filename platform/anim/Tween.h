@@ -11,6 +11,7 @@
 
 #include "anim/Ease.h"
 #include "core/Engine.h"
+#include "core/InplaceFunction.h"
 #include "core/Math.h"
 #include "core/Object.h"
 
@@ -60,6 +61,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     // Sets the property for eased progress `k` (0 at the start, 1 at the end).
     virtual void Apply(float k) = 0;
     bool TargetGone() const;
+    // Back to the state of a tween just made, for a finished one that is used again.
+    void Rearm(float duration);
 
   private:
     float duration_;
@@ -73,25 +76,34 @@ class Tween : public std::enable_shared_from_this<Tween> {
     std::function<void()> onComplete_;
 };
 
-// A tween between two values of any type that can be interpolated.
+// A tween between two values of any type that can be interpolated. The setter is kept in
+// place, so that starting one allocates nothing once a finished one can be reused.
 template <class T>
 class ValueTween : public Tween {
   public:
-    ValueTween(T from, T to, float duration, std::function<void(const T&)> set,
-               std::function<T(const T&, const T&, float)> lerp)
+    using Setter = InplaceFunction<void(const T&), 48>;
+    using Lerp = T (*)(const T&, const T&, float);
+    ValueTween(T from, T to, float duration, Setter set, Lerp lerp)
         : Tween(duration),
           from_(std::move(from)),
           to_(std::move(to)),
           set_(std::move(set)),
-          lerp_(std::move(lerp)) {}
+          lerp_(lerp) {}
+    void Reuse(T from, T to, float duration, Setter set, Lerp lerp) {
+        Rearm(duration);
+        from_ = std::move(from);
+        to_ = std::move(to);
+        set_ = std::move(set);
+        lerp_ = lerp;
+    }
 
   protected:
     void Apply(float k) override { set_(lerp_(from_, to_, k)); }
 
   private:
     T from_, to_;
-    std::function<void(const T&)> set_;
-    std::function<T(const T&, const T&, float)> lerp_;
+    Setter set_;
+    Lerp lerp_;
 };
 
 // Every running tween; an engine system that advances them each frame.

@@ -83,4 +83,35 @@ TEST_F(TweenTest, EndsQuietlyWhenItsObjectGoesAndShakeReturnsHome) {
     EXPECT_NEAR(cam->localPosition().y, 1.75f, 1e-5);
 }
 
+// A finished tween that nothing holds is started again for the next one: it must behave as a
+// new tween (default ease, no old callback, no old target), and one still held is left alone.
+TEST_F(TweenTest, AFinishedTweenNoOneHoldsIsReusedAsNew) {
+    float a = 0, b = 0;
+    int firstDone = 0;
+    Tween* first = Tweening::To([&] { return a; }, [&](float v) { a = v; }, 1, 0.1f)
+                       .get()
+                       ->SetEase(Ease::InCubic)
+                       ->SetUpdate(true)
+                       ->OnComplete([&] { ++firstDone; });
+    Seconds(0.2f);
+    ASSERT_EQ(firstDone, 1);
+    ASSERT_FLOAT_EQ(a, 1);
+
+    Tween::Ptr second = Tweening::To([&] { return b; }, [&](float v) { b = v; }, 10, 0.5f);
+    EXPECT_EQ(second.get(), first) << "the finished tween is used again";
+    EXPECT_EQ(second->ease(), kDefaultEase);
+    EXPECT_FALSE(second->unscaled());
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(b, 10);
+    EXPECT_FLOAT_EQ(a, 1) << "the old setter is gone";
+    EXPECT_EQ(firstDone, 1) << "the old callback is gone";
+
+    // `second` is still held, so the next tween is a new one.
+    Tween::Ptr third = Tweening::To([&] { return a; }, [&](float v) { a = v; }, 2, 0.1f);
+    EXPECT_NE(third.get(), second.get());
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(a, 2);
+    EXPECT_FLOAT_EQ(b, 10);
+}
+
 }  // namespace
