@@ -16,6 +16,7 @@
 #include "line/DropCameraScroll.h"
 #include "line/LineMarkers.h"
 #include "line/MotionClip.h"
+#include "line/PressFunnelRattle.h"
 #include "line/ProductsBall.h"
 #include "line/SawPlate.h"
 #include "line/TrianglesObj.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<BallsCollector>("BallsCollector");
     ComponentRegistry::Register<MotionClip>("MotionClip");
     ComponentRegistry::Register<DPlateing>("DPlateing");
+    ComponentRegistry::Register<PressFunnelRattle>("PressFunnelRattle");
     ComponentRegistry::Register<SawPlate>("SawPlate");
     ComponentRegistry::Register<TrianglesObj>("TrianglesObj");
     ComponentRegistry::Register<WarningLines>("WarningLines");

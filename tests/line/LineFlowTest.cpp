@@ -313,5 +313,39 @@ TEST_F(LineFlow, AFullShaftPilesUpAtThePressWhereTheWatchHoldsTheSpawnerBack) {
     EXPECT_LE(stuckUpTheShaft, 3);
 }
 
+// A heap of vehicles in the funnel over the press, as a day of play left one (the press grown
+// six levels, gravity at 1.6), settled and asleep: it must drain through the press, not stand
+// there with the spawner held back for good.
+TEST_F(LineFlow, AHeapInThePressFunnelDrainsThroughThePress) {
+    Boot({0, 1, 2, 3, 4, 5, 6, 7});
+    for (int part : {2, 7})
+        for (int level = 0; level < 6; ++level) {
+            GameDataUtils::_currentMoney = *BigInteger::Parse("1" + std::string(60, '0'));
+            map().BuyOrUpgrateItemParts(part, false);
+        }
+    ClearLine();
+    CancelAll("LocalLoopCreateBall");  // only the heap is on the line
+    const float heap[][3] = {
+        {2.36f, 7.93f, -64},  {-1.60f, 7.38f, -49}, {1.14f, 6.45f, 139},  {-0.76f, 6.82f, 32},
+        {-1.07f, 8.51f, 131}, {0.48f, 7.58f, 123},  {0.09f, 7.14f, 123},  {2.21f, 8.84f, 206},
+        {1.30f, 8.00f, -140}, {1.89f, 7.31f, 139},  {-1.92f, 6.87f, 131}, {-0.69f, 7.67f, 41},
+        {0.14f, 8.94f, -49},  {0.97f, 8.48f, 40},   {1.52f, 6.88f, 139},  {-2.45f, 7.99f, 82},
+        {-1.50f, 8.14f, -49}, {-0.28f, 8.55f, 131}, {1.03f, 9.27f, 40},   {-1.10f, 9.42f, -48}};
+    std::vector<ProductsBall*> placed;
+    for (const auto& v : heap) {
+        ProductsBall* b = Place(ProductsBallType::Bingger, {v[0], v[1], 0}, false, 1);
+        ASSERT_NE(b, nullptr);
+        b->transform()->set_eulerAngles({0, 0, v[2]});
+        placed.push_back(b);
+    }
+    Frames(1);
+    for (ProductsBall* b : placed)
+        b->Rig()->Sleep();
+    const BigInteger before = GameDataUtils::_achievementBuriedPoint._CurshedNum;
+    RunUntil([&] { return pool().CurrentBallsInWorld0().empty(); }, 60 * 60);
+    EXPECT_EQ(pool().CurrentBallsInWorld0().size(), 0u) << "vehicles left standing over the press";
+    EXPECT_GE(GameDataUtils::_achievementBuriedPoint._CurshedNum, before + BigInteger(20));
+}
+
 }  // namespace
 }  // namespace linetest

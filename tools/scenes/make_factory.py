@@ -73,6 +73,9 @@ def edge(name, a, b, layer=LAYER_LINE, friction=0.25):
 
 
 SHELF_TIP_X = 1.25
+# The press funnel's mouth is as wide as the open press: narrower, three vehicles lying across
+# it hold up all the others.
+PRESS_MOUTH_X = 2.0
 
 
 def ramp(name, y, towards_right):
@@ -203,10 +206,12 @@ def plank(name, a, b, thickness, friction=0.25, art_name=None):
 def funnels():
     return {
         "name": "Funnels",
+        # Shakes a heap that has settled asleep over the press loose while the line is jammed.
+        "components": [{"type": "PressFunnelRattle", "jamSeconds": 4, "kick": 1.5}],
         "children":
             # Into the press: the vehicles come out in the middle.
-            plank("PressL", [-WALL_X, 7.6], [-1.55, 6.0], 0.36) +
-            plank("PressR", [WALL_X, 7.6], [1.55, 6.0], 0.36) +
+            plank("PressL", [-WALL_X, 7.6], [-PRESS_MOUTH_X, 6.0], 0.36) +
+            plank("PressR", [WALL_X, 7.6], [PRESS_MOUTH_X, 6.0], 0.36) +
             # Into the crusher: pieces pass one or two at a time (the mouth is wider than two
             # of them, so they do not wedge), and pile up when it is slow.
             plank("CrushL", [-WALL_X, 3.55], [-0.8, 2.15], 0.34) +

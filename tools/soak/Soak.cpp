@@ -2,6 +2,7 @@
 // drawn) with a scripted player who gathers, buys and takes buffs. It prints one row per
 // period of game time and a verdict:
 //   - no crash (the run gets to its end);
+//   - the line never stands still (every period splits vehicles);
 //   - the pools stay bounded (they make no more objects in the second half of the run) and
 //     every pooled object is either in use or parked, with exactly those in use in physics;
 //   - the resident memory stays flat over the second half;
@@ -52,16 +53,16 @@ struct Verdict {
 };
 
 void PrintHeader() {
-    std::printf("%7s %8s %7s %5s %5s %8s %7s %6s %8s %7s %7s %8s %s\n", "game_h", "wall_s", "speed",
-                "kinds", "parts", "pool_made", "in_use", "idle", "effects", "bodies", "units",
-                "rss_mb", "cash");
+    std::printf("%7s %8s %7s %5s %5s %8s %7s %6s %8s %7s %7s %8s %4s %5s %9s %s\n", "game_h",
+                "wall_s", "speed", "kinds", "parts", "pool_made", "in_use", "idle", "effects",
+                "bodies", "units", "rss_mb", "flow", "scale", "crushed", "cash");
 }
 
 void PrintRow(const SoakSample& s, double speed) {
-    std::printf("%7.2f %8.1f %7.1f %5d %5d %8zu %7zu %6zu %8zu %7d %7zu %8.1f %s\n", s.gameHours,
-                s.wallSeconds, speed, s.kinds, s.partLevels, s.poolMade, s.poolInUse, s.poolIdle,
-                s.effectsInUse + s.effectsIdle, s.movingBodies, s.schedulerUnits,
-                s.residentMegabytes, s.cash.c_str());
+    std::printf("%7.2f %8.1f %7.1f %5d %5d %8zu %7zu %6zu %8zu %7d %7zu %8.1f %4d %5.2f %9s %s\n",
+                s.gameHours, s.wallSeconds, speed, s.kinds, s.partLevels, s.poolMade, s.poolInUse,
+                s.poolIdle, s.effectsInUse + s.effectsIdle, s.movingBodies, s.schedulerUnits,
+                s.residentMegabytes, s.flowState, s.timeScale, s.crushed.c_str(), s.cash.c_str());
     std::fflush(stdout);
 }
 
@@ -94,6 +95,15 @@ void JudgeSamples(const std::vector<SoakSample>& samples, Verdict& v) {
         v.Fail("the resident memory grows: " + std::to_string(mid.residentMegabytes) + " MB at " +
                std::to_string(mid.gameHours) + " h, " + std::to_string(end.residentMegabytes) +
                " MB at the end");
+    // The line must never stand still: every period splits vehicles.
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        if (samples[i].crushed == samples[i - 1].crushed) {
+            v.Fail("the line stopped splitting between " +
+                   std::to_string(samples[i - 1].gameHours) + " h and " +
+                   std::to_string(samples[i].gameHours) + " h (flow state " +
+                   std::to_string(samples[i].flowState) + ")");
+            break;
+        }
 }
 
 int Run(const Options& o) {

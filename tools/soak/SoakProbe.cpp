@@ -7,9 +7,11 @@
 
 #include "SoakPlayer.h"
 #include "core/GameObject.h"
+#include "core/Time.h"
 #include "core/Transform.h"
 #include "data/GameDataUtils.h"
 #include "factory/GameController.h"
+#include "factory/MapRoot.h"
 #include "framework/LogicScheduler.h"
 #include "framework/PoolManager.h"
 #include "line/ProductsBall.h"
@@ -67,6 +69,9 @@ SoakSample TakeSoakSample(double gameHours, double wallSeconds) {
         s.schedulerUnits = gc->mLogicScheduler().pendingCount();
     s.residentMegabytes = ResidentMegabytes();
     s.cash = GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1);
+    s.crushed = GameDataUtils::_achievementBuriedPoint._CurshedNum.ToString();
+    if (MapRoot::_instance) s.flowState = static_cast<int>(MapRoot::_instance->MfactoryFlowState());
+    s.timeScale = platform::Time::timeScale();
     return s;
 }
 

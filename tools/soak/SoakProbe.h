@@ -1,6 +1,6 @@
-// What a soak run looks at once a game hour: the pools (objects made, in use, idle), the
-// vehicles really in the physics world, the scheduler's pending units and the process's
-// resident memory.
+// What a soak run looks at once a period: how far the line has split and its flow state, the
+// pools (objects made, in use, idle), the vehicles really in the physics world, the scheduler's
+// pending units and the process's resident memory.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +22,9 @@ struct SoakSample {
     std::size_t schedulerUnits = 0;
     double residentMegabytes = 0;
     std::string cash;
+    std::string crushed;  // vehicles split so far: it must keep rising
+    int flowState = 0;    // 0 flowing, 1 jammed at the press, 2 at the crusher
+    float timeScale = 1;
 
     // Every object the pools made is either in use or idle, and exactly the vehicles in use
     // take part in physics.
