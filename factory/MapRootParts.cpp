@@ -82,6 +82,8 @@ void MapRoot::BuyOrUpgrateItemParts(int k, bool isVedio) {
         Dispatch("AddAppointBallData", &cEventObj);
         SDKSupervisorDemo::GADesignEvent("MachineFreeUp_Appear", {});
         ListenerParPirce();
+        // A badge loop still running for the last offer is replaced, not joined by a second.
+        UnSchedule("LoopIconParts");
         LoopIconParts();
     }
     Dispatch("UpdateTextMoney");

@@ -1,6 +1,7 @@
 #include "framework/LogicScheduler.h"
 
 #include <algorithm>
+#include <map>
 
 #include "factory/GameController.h"
 #include "framework/TimeHelper.h"
@@ -83,6 +84,16 @@ void LogicScheduler::OnLoginLoop(int logicFrameIndex) {
             Retire(std::move(tempScheduleUnit));
     }
     tempScheduleUnit.reset();
+}
+
+std::pair<std::string, std::size_t> LogicScheduler::MostPendingKey() const {
+    std::map<std::string_view, std::size_t> counts;
+    for (const auto& u : mScheduleList)
+        ++counts[u->key];
+    std::pair<std::string, std::size_t> most;
+    for (const auto& [key, n] : counts)
+        if (n > most.second) most = {std::string(key), n};
+    return most;
 }
 
 std::size_t LogicScheduler::CountKey(std::string_view key) const {

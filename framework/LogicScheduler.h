@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/InplaceFunction.h"
@@ -38,6 +39,9 @@ class LogicScheduler {
     // Pending entries in list order (a unit may stand in it twice).
     std::size_t pendingCount() const { return mScheduleList.size(); }
     std::size_t CountKey(std::string_view key) const;
+    // The key standing most often in the list and how often ("" for anonymous units): what a
+    // long run looks at when the list keeps growing.
+    std::pair<std::string, std::size_t> MostPendingKey() const;
     int currentLoopIndex() const { return currLogicLoopIndex; }
 
     // For tests and tools that run the scheduler without a game controller: the frame index

@@ -451,6 +451,9 @@ void UIMainFactory::UpdateOnlyCollectMoney() {
 void UIMainFactory::ShowGatherTips(const BigInteger& money) {
     if (_collectTopTips)
         _collectTopTips->set_text("+$" + GameDataUtils::getUnitOnePointString(money, 1));
+    // Re-timed by taking the pending one out first: the tip still goes a second after the
+    // latest, and tips every second for hours leave no copies piling up in the scheduler.
+    if (_mScheduler) _mScheduler->UnSchedule("_collectTopTips");
     Schedule(
         [this] {
             if (_collectTopTips) _collectTopTips->set_text("");

@@ -324,6 +324,22 @@ TEST_F(LinePurchase, ACashPurchaseThatLeavesThePlayerShortOffersAFreeVideoUpgrad
     }
     GameDataUtils::_PartsOptionData[static_cast<std::size_t>(k)].isMAX = false;
 
+    // A new offer while one runs replaces it; its loops still stand once in the scheduler
+    // (copies would pile up over a long game, each running the badge loop again).
+    for (int again = 0; again < 3; ++again) {
+        const BigInteger price = PartPrice(k);
+        GameDataUtils::_currentMoney =
+            price + GameDataUtils::MultiplyBigInteger(price, BigInteger(4200));
+        map().BuyOrUpgrateItemParts(k, false);
+        ASSERT_EQ(map().cEventObj.partIndex, k);
+    }
+    EXPECT_EQ(scheduler().CountKey("ListenerParPirce"), 1u);
+    EXPECT_EQ(scheduler().CountKey("LoopIconParts"), 1u);
+    Seconds(3);
+    EXPECT_EQ(scheduler().CountKey("LoopIconParts"), 1u);
+    CancelAll("ListenerParPirce");
+    CancelAll("LoopIconParts");
+
     // The offer goes as soon as the player can pay again.
     GameDataUtils::_currentMoney = BigInteger(0);
     map().cEventObj.partIndex = -1;

@@ -69,6 +69,12 @@ TEST_F(MainScreen, TheLatestTipStaysForOneSecond) {
     EXPECT_EQ(screen->_collectTopTips->text(), "+$2.0");
     game->Frames(12);
     EXPECT_EQ(screen->_collectTopTips->text(), "");
+    // A tip every half second for a while leaves one pending clean-up, not one per tip.
+    for (int i = 0; i < 20; ++i) {
+        CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("UpdateTextMoney", &first);
+        game->Frames(30);
+    }
+    EXPECT_LE(screen->_mScheduler->CountKey("_collectTopTips"), 1u);
 }
 
 TEST_F(MainScreen, OneTabPanelAtATime) {

@@ -55,7 +55,8 @@ struct Verdict {
 void PrintHeader() {
     std::printf("%7s %8s %7s %5s %5s %8s %7s %6s %8s %7s %7s %8s %4s %5s %9s %s\n", "game_h",
                 "wall_s", "speed", "kinds", "parts", "pool_made", "in_use", "idle", "effects",
-                "bodies", "units", "rss_mb", "flow", "scale", "crushed", "cash");
+                "bodies", "units", "rss_mb", "flow", "scale", "crushed",
+                "cash  (most pending key)");
 }
 
 void PrintRow(const SoakSample& s, double speed) {
@@ -63,6 +64,8 @@ void PrintRow(const SoakSample& s, double speed) {
                 s.gameHours, s.wallSeconds, speed, s.kinds, s.partLevels, s.poolMade, s.poolInUse,
                 s.poolIdle, s.effectsInUse + s.effectsIdle, s.movingBodies, s.schedulerUnits,
                 s.residentMegabytes, s.flowState, s.timeScale, s.crushed.c_str(), s.cash.c_str());
+    if (s.mostPendingCount > 1)
+        std::printf("        (%zu x \"%s\")\n", s.mostPendingCount, s.mostPendingKey.c_str());
     std::fflush(stdout);
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "SoakPlayer.h"
 #include "core/GameObject.h"
@@ -65,8 +66,10 @@ SoakSample TakeSoakSample(double gameHours, double wallSeconds) {
     s.partLevels = SoakPlayer::PartLevels();
     CountPool(s);
     s.movingBodies = MovingBodies();
-    if (GameController* gc = GameController::_instance)
+    if (GameController* gc = GameController::_instance) {
         s.schedulerUnits = gc->mLogicScheduler().pendingCount();
+        std::tie(s.mostPendingKey, s.mostPendingCount) = gc->mLogicScheduler().MostPendingKey();
+    }
     s.residentMegabytes = ResidentMegabytes();
     s.cash = GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1);
     s.crushed = GameDataUtils::_achievementBuriedPoint._CurshedNum.ToString();

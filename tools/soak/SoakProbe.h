@@ -20,6 +20,8 @@ struct SoakSample {
     std::size_t simulatedVehicles = 0;  // of those, the ones taking part in physics
     int movingBodies = 0;               // enabled bodies in the world that are not static
     std::size_t schedulerUnits = 0;
+    std::string mostPendingKey;  // the key standing most often among them, and how often
+    std::size_t mostPendingCount = 0;
     double residentMegabytes = 0;
     std::string cash;
     std::string crushed;  // vehicles split so far: it must keep rising
