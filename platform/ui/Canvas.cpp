@@ -116,7 +116,7 @@ struct DrawWalk {
 
     void Node(GameObject* go, float alpha) {
         if (!go->activeInHierarchy()) return;
-        if (auto* cg = go->GetComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= cg->alpha;
+        if (auto* cg = CanvasGroup::On(go); cg && cg->enabled()) alpha *= cg->alpha;
         if (alpha <= 0.001f && !order) return;
         const Affine2D* m = nullptr;
         Affine2D toPixels;
@@ -166,8 +166,7 @@ bool FiltersAllow(GameObject* go, Vec2 screen, const Camera* camera) {
 
 GameObject* RayNode(GameObject* go, Vec2 world, Vec2 screen, const Camera* camera) {
     if (!go->activeInHierarchy()) return nullptr;
-    if (auto* cg = go->GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->blocksRaycasts)
-        return nullptr;
+    if (auto* cg = CanvasGroup::On(go); cg && cg->enabled() && !cg->blocksRaycasts) return nullptr;
     if (go->GetComponent<RectMask2D>()) {
         auto* rt = dynamic_cast<RectTransform*>(go->transform());
         if (rt && !rt->ContainsWorldPoint(world)) return nullptr;

@@ -16,6 +16,7 @@ void Selectable::set_interactable(bool v) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
+    if (!CanvasGroup::AnyExist()) return true;
     for (GameObject* g = gameObject(); g; g = g->parent())
         if (auto* cg = g->GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->interactable)
             return false;
