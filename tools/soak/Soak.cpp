@@ -3,7 +3,8 @@
 // period of game time and a verdict:
 //   - no crash (the run gets to its end);
 //   - the line never stands still (every period splits vehicles);
-//   - the pools stay bounded (they make no more objects in the second half of the run) and
+//   - the pools stay bounded (they make no more objects in the second half of the run, or after
+//     the last vehicle kind was bought if that came later) and
 //     every pooled object is either in use or parked, with exactly those in use in physics;
 //   - the resident memory stays flat over the second half;
 //   - the save at the end loads back: saved, booted again on the same store, same state.
@@ -85,13 +86,24 @@ void JudgeSamples(const std::vector<SoakSample>& samples, Verdict& v) {
     }
     const SoakSample& mid = Middle(samples);
     const SoakSample& end = samples.back();
+    // The pools rightly grow while the player buys kinds (every kind adds a vehicle to each
+    // wave); from the first sample with every kind of the end owned, they must not.
+    const SoakSample* settled = &mid;
+    for (const SoakSample& s : samples)
+        if (s.kinds == end.kinds) {
+            if (s.gameHours > settled->gameHours) settled = &s;
+            break;
+        }
+    if (settled == &end)
+        v.Fail(
+            "the last vehicle kind was bought in the last period: nothing to judge the pools by");
     std::size_t poolLimit =
-        mid.poolMade +
-        std::max(kPoolSlackObjects, static_cast<std::size_t>(kPoolSlackShare * mid.poolMade));
+        settled->poolMade +
+        std::max(kPoolSlackObjects, static_cast<std::size_t>(kPoolSlackShare * settled->poolMade));
     if (end.poolMade > poolLimit)
-        v.Fail("the pools keep growing: " + std::to_string(mid.poolMade) + " objects made at " +
-               std::to_string(mid.gameHours) + " h, " + std::to_string(end.poolMade) +
-               " at the end");
+        v.Fail("the pools keep growing: " + std::to_string(settled->poolMade) +
+               " objects made at " + std::to_string(settled->gameHours) + " h, " +
+               std::to_string(end.poolMade) + " at the end");
     double memoryLimit = mid.residentMegabytes +
                          std::max(kMemorySlackMegabytes, kMemorySlackShare * mid.residentMegabytes);
     if (end.residentMegabytes > memoryLimit)
