@@ -165,6 +165,8 @@ class MapRoot : public platform::Component {
     void RefreshVehiclesOnLine(int kind);
     platform::Routine OpeningRoutine();
     void MachineBoost();
+    // The spawn interval and the machine speeds from the part data.
+    void LineOnPartData();
     void MachineReset();
 
     FactoryFlowState _mfactoryFlowState = FactoryFlowState::NormalFlow;

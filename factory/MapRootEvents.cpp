@@ -133,6 +133,10 @@ void MapRoot::ActualizeRandomSPBuff() {
         UnSchedule("CountTimeToColdDown");
         GameDataUtils::LoopCreateBallTime = std::max(BaseSpawnInterval() * 0.2f, 0.5f);
         MachineBoost();
+    } else if (s.StrID == "SpOutPut") {
+        // It changes nothing on the line, but a game restarted while it runs has held the
+        // spawn and machine-speed parts back at start-up: the line takes them now.
+        LineOnPartData();
     }
 }
 
@@ -145,6 +149,20 @@ void MapRoot::RecoverRandomSPBuff() {
     } else if (id == "Firepower") {
         GameDataUtils::LoopCreateBallTime = BaseSpawnInterval();
         MachineReset();
+    } else if (id == "SpOutPut") {
+        // While it ran, spawn and machine-speed purchases were kept in the part data only: its
+        // end puts the line on them, as the other buffs' ends do.
+        LineOnPartData();
+    }
+}
+
+void MapRoot::LineOnPartData() {
+    GameDataUtils::LoopCreateBallTime = BaseSpawnInterval();
+    if (btnCount > 0) return;  // a running speed-up keeps its own machine speeds
+    if (_motionClip) _motionClip->Speed = BasePressSpeed();
+    if (_dPlateing) {
+        _dPlateing->Speed = BaseCrusherSpeed();
+        _dPlateing->CallSpeedChangeOnly();
     }
 }
 

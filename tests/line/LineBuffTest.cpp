@@ -205,6 +205,37 @@ TEST_F(LineBuff, ASpecialBuffThatRunsOutGivesTheLineItsValuesBack) {
     }
 }
 
+// "SpOutPut" holds spawn and machine-speed purchases back from the line while it runs (a game
+// restarted during it starts the line on its first values); when it ends, the line must run on
+// what the player bought.
+TEST_F(LineBuff, PurchasesHeldBackByOutputBuffTakeEffectWhenItEnds) {
+    map().AddDefineBuff("SpOutPut");
+    Slot(3).duration = 3;
+    const float before = GameDataUtils::LoopCreateBallTime;
+    for (int part : {0, 1, 3}) {
+        GameDataUtils::_currentMoney = *BigInteger::Parse("1" + std::string(30, '0'));
+        map().BuyOrUpgrateItemParts(part, false);
+    }
+    EXPECT_FLOAT_EQ(GameDataUtils::LoopCreateBallTime, before) << "held back while it runs";
+    Seconds(3.1f);
+    ExpectSlot(Slot(3), BaseBuff{});
+    const auto& parts = GameDataUtils::_currentPartDatas;
+    EXPECT_FLOAT_EQ(GameDataUtils::LoopCreateBallTime, parts[0]._mPartData);
+    EXPECT_LT(GameDataUtils::LoopCreateBallTime, before);
+    EXPECT_FLOAT_EQ(map().motionClip()->Speed, parts[1]._mPartData);
+    EXPECT_FLOAT_EQ(map().dPlateing()->Speed, parts[3]._mPartData);
+
+    // A game restarted while it runs: the start-up left the line on its first values, and
+    // putting the buff back in force puts the line on the parts.
+    map().AddDefineBuff("SpOutPut");
+    Slot(3).duration = 30;
+    GameDataUtils::LoopCreateBallTime = 4.0f;
+    map().motionClip()->Speed = 2.0f;
+    map().DispatchBuff();
+    EXPECT_FLOAT_EQ(GameDataUtils::LoopCreateBallTime, parts[0]._mPartData);
+    EXPECT_FLOAT_EQ(map().motionClip()->Speed, parts[1]._mPartData);
+}
+
 TEST_F(LineBuff, TimeAwayComesOffEveryTimedSlotButNotThePermanentOne) {
     Slot(0) = {100, "4Multi", 4, false, 0};
     Slot(1) = {0, "CashX4", 4, true, 0};
