@@ -264,7 +264,9 @@ def speed_up():
                  [text("+", 56, color=GOLD),
                   {"type": "Animation", "clips": ["Animations/UI/ClickPop"],
                    "playAutomatically": False}]) for k in range(3)]
-    return node("QuckClickBtn", centred(830, 700, 208, 208), None, [
+    # Low on the right, over the wall beside the scrap chute: higher up it hid the press, where
+    # the tutorial's vehicle waits for its tap.
+    return node("QuckClickBtn", centred(880, 1480, 208, 208), None, [
         node("ClickBtn", stretch(), [image("ClickBtn", raycast=True), button(0.92), punch()],
              [label("Text", local(0, -70, 220, 56), "BOOST", 34)] + pops),
     ])
