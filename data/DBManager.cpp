@@ -6,6 +6,7 @@
 #include "data/DamagedSave.h"
 #include "data/GameDataUtils.h"
 #include "data/SavedJson.h"
+#include "factory/GameController.h"
 #include "framework/AtlasTextureManage.h"
 #include "resources/Resources.h"
 #include "store/Prefs.h"
@@ -132,5 +133,7 @@ void DBManager::CommitNow(const std::string& what) {
 }
 
 void DBManager::OnApplicationQuit() {
-    SaveData();
+    // In the game scene its controller saves at quit, after the open panels have settled what
+    // they offer; this covers a quit before that scene is up.
+    if (!GameController::_instance) SaveData();
 }

@@ -8,9 +8,11 @@
 #include "core/Log.h"
 #include "core/Time.h"
 #include "core/Transform.h"
+#include "data/DamagedSave.h"
 #include "data/GameDataUtils.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/MapRoot.h"
+#include "factory/ProgressAutoSave.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/CEventMonitor.h"
 #include "framework/LogicScheduler.h"
@@ -56,6 +58,7 @@ void GameController::Awake() {
     auto& engine = platform::Engine::Get();
     engine.set_targetFrameRate(CommonWorkFlow::TimeHelper::GameIndex);
     engine.set_multiTouchEnabled(false);
+    if (!GetComponent<ProgressAutoSave>()) gameObject()->AddComponent<ProgressAutoSave>();
     initGameCtrl();
 }
 
@@ -142,10 +145,11 @@ UIGather* OpenGatherPanel() {
 }
 }  // namespace
 
-void GameController::OpenUIGather(const BigInteger& money, bool isCollect) {
-    // An offline amount never replaces a gather panel that is already showing.
+void GameController::OpenUIGather(const BigInteger& money, bool isCollect, bool fromWaitingIncome) {
+    // An offline amount never replaces a gather panel that is already showing; it stays
+    // pending until that panel closes.
     if (!isCollect && GameDataUtils::isInOfflinePanel) return;
-    if (UIGather* panel = OpenGatherPanel()) panel->OnShow(money, isCollect);
+    if (UIGather* panel = OpenGatherPanel()) panel->OnShow(money, isCollect, fromWaitingIncome);
 }
 
 void GameController::OpenUIGather(const BigInteger& money) {
@@ -188,9 +192,10 @@ BigInteger GameController::OfflineIncome(std::int64_t d) const {
 }
 
 void GameController::CheckGatherShow() {
+    LoadPendingOfflineIncome();
     std::string stamp = platform::Prefs::GetString(kGatherStampKey);
-    if (stamp.empty()) return;
-    auto saved = GameDataUtils::TryGetBigIntegerInString(stamp);
+    auto saved = stamp.empty() ? std::optional<BigInteger>(BigInteger(0))
+                               : GameDataUtils::TryGetBigIntegerInString(stamp);
     if (!saved) {
         // Keep the unreadable value where it can be found, then start a new stamp.
         std::string aside = std::string(kGatherStampKey) + ".unreadable-" +
@@ -199,22 +204,96 @@ void GameController::CheckGatherShow() {
                              "\"; kept as \"" + aside + "\", no offline income this time");
         platform::Prefs::SetString(aside, stamp);
         SaveGatherTime();
+        OfferOfflineIncome();
         return;
     }
     std::int64_t savedSeconds = saved->LongValue();
-    if (savedSeconds < 1) return;
+    if (savedSeconds < 1) {
+        OfferOfflineIncome();
+        return;
+    }
     std::int64_t d = NowTimeIndex() - savedSeconds;
     GameDataUtils::timeD_value = d;
     if (MapRoot* map = mapRoot_.get()) map->ReduceAllBuffTime();
 
     if (SDKSupervisorDemo::_ins && SDKSupervisorDemo::_ins->ADSPlaying()) return;
-    if (GameDataUtils::IsinGuidance || GameDataUtils::isShowGuidedScore) return;
+    if (GameDataUtils::IsinGuidance) return;
 
-    if (d >= kOfflineMinimumSeconds) {
-        BigInteger amount = OfflineIncome(d);
-        if (!amount.IsZero()) OpenUIGather(amount, false);
+    BigInteger amount = OfflineIncome(d);
+    if (!amount.IsZero()) {
+        platform::Log::Info("offline income for " + std::to_string(d) +
+                            " s away: " + amount.ToString());
+        offlinePending_ += amount;
+        StorePendingOfflineIncome();
     }
+    // The stamp, the shortened buffs and the pending amount are saved together.
     SaveGatherTime();
+    ProgressAutoSave::RequestSave();
+    OfferOfflineIncome();
+}
+
+void GameController::OfferOfflineIncome() {
+    if (offlinePending_ <= BigInteger(0)) return;
+    // Not over the tutorial or the rating panel: it waits for the next chance.
+    if (GameDataUtils::IsinGuidance || GameDataUtils::isShowGuidedScore) return;
+    if (GameDataUtils::isInOfflinePanel) {
+        // An offline offer already showing grows to the whole pending amount.
+        PanelManager* pm = PanelManager::instance();
+        platform::Transform* t = pm ? pm->UITransform()->Find("UIGather") : nullptr;
+        UIGather* panel = t ? t->gameObject()->GetComponent<UIGather>() : nullptr;
+        const GatherOffer* offer = panel ? panel->offer() : nullptr;
+        if (offer && offer->mode == GatherMode::Offline && offer->paid.IsZero() &&
+            !panel->videoPending() && offer->amount != offlinePending_)
+            panel->OnShow(offlinePending_, false);
+        return;
+    }
+    OpenUIGather(offlinePending_, false);
+}
+
+void GameController::OfflineIncomeClaimed(const BigInteger& amount) {
+    offlinePending_ -= amount < offlinePending_ ? amount : offlinePending_;
+    StorePendingOfflineIncome();
+    ProgressAutoSave::RequestSave();
+}
+
+void GameController::LoadPendingOfflineIncome() {
+    if (offlinePendingLoaded_) return;
+    offlinePendingLoaded_ = true;
+    if (!platform::Prefs::HasKey(kOfflinePendingKey)) return;
+    std::string text = platform::Prefs::GetString(kOfflinePendingKey);
+    auto amount = GameDataUtils::TryGetBigIntegerInString(text);
+    if (!amount || *amount < BigInteger(0)) {
+        std::string aside = DamagedSave::SetAside(kOfflinePendingKey);
+        platform::Log::Error(std::string("the saved offline income \"") + kOfflinePendingKey +
+                             "\" is not an amount; kept as \"" + aside + "\"");
+        return;
+    }
+    offlinePending_ = *amount;
+    if (!offlinePending_.IsZero())
+        platform::Log::Info("offline income left unclaimed by the last run is offered again: " +
+                            offlinePending_.ToString());
+}
+
+void GameController::StorePendingOfflineIncome() {
+    if (offlinePending_ > BigInteger(0))
+        platform::Prefs::SetString(kOfflinePendingKey, offlinePending_.ToString());
+    else if (platform::Prefs::HasKey(kOfflinePendingKey))
+        platform::Prefs::DeleteKey(kOfflinePendingKey);
+}
+
+void GameController::PayPendingOfflineIncome() {
+    if (offlinePending_ <= BigInteger(0)) return;
+    platform::Log::Info("quitting with offline income unclaimed: paid plainly, " +
+                        offlinePending_.ToString());
+    GameDataUtils::_currentMoney += offlinePending_;
+    AddCurrentExpUnit(offlinePending_);
+    offlinePending_ = BigInteger(0);
+    StorePendingOfflineIncome();
+}
+
+bool GameController::SaveAllProgress() {
+    SaveGatherTime();
+    return SDKSupervisorDemo::_ins && SDKSupervisorDemo::_ins->SaveProgress();
 }
 
 // ---- Income and experience --------------------------------------------------------------
@@ -276,20 +355,28 @@ void GameController::WhenKillSendMesg() {
 // ---- App lifecycle ----------------------------------------------------------------------
 
 void GameController::OnApplicationPause(bool paused) {
-    if (!paused) return;
-    SaveGatherTime();
-    if (SDKSupervisorDemo::_ins) SDKSupervisorDemo::_ins->SaveProgress();
+    // Back from minimised or hidden: that was time away.
+    if (!paused) {
+        CheckGatherShow();
+        return;
+    }
+    SaveAllProgress();
     if (SDKSupervisorDemo::_ins && SDKSupervisorDemo::_ins->ADSPlaying()) return;
     if (GameDataUtils::IsinGuidance || GameDataUtils::isShowGuidedScore) return;
     WhenKillSendMesg();
 }
 
-void GameController::OnApplicationFocus(bool focused) {
-    if (focused) CheckGatherShow();
+void GameController::OnApplicationFocus(bool) {
+    // Another window in front is not time away on a desktop: nothing to pay, nothing to cut.
 }
 
 void GameController::OnApplicationQuit() {
-    SaveGatherTime();
+    // Everything the player was offered is settled first, then saved in one transaction with
+    // the stamp, so a quit in any state keeps what was earned.
+    if (PanelManager* pm = PanelManager::instance()) pm->SettleOpenPanelsForQuit();
+    PayPendingOfflineIncome();
+    if (!SaveAllProgress() && !GameDataUtils::IsinGuidance)
+        platform::Log::Error("the progress could not be saved at quit");
 }
 
 // ---- Pointer-event triggers -------------------------------------------------------------

@@ -1,6 +1,12 @@
 // The game scene's controller: starts the logic, drives the scheduler once per rendered frame,
-// opens the panels, saves the offline-income stamp when the app leaves and pays offline
-// income when it comes back.
+// opens the panels, saves the offline-income stamp with every save, and pays offline income
+// at start and when the window comes back from being minimised or hidden (a focus change is
+// not time away).
+//
+// Offline income is never lost. Once worked out it is pending until the player takes it: it
+// is kept in the store ("OfflineIncomePending", the amount in thousandths) with the renewed
+// stamp, offered whenever no gather panel is in the way, offered again at the next start if
+// the game was killed meanwhile, and paid plainly when the game quits with it unclaimed.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +52,9 @@ class GameController : public platform::Component {
 
     // Panel openers.
     void OpenUIMainFactory();
-    void OpenUIGather(const platform::BigInteger& money, bool isCollect);
+    // `fromWaitingIncome`: the amount is the income waiting at the collect button.
+    void OpenUIGather(const platform::BigInteger& money, bool isCollect,
+                      bool fromWaitingIncome = false);
     void OpenUIGather(const platform::BigInteger& money);
     void OpenUILuck(const struct RandomContentText& tex);
     void OpenUILevelUpgrade(int UpIndex, const platform::BigInteger& currentMoney,
@@ -62,6 +70,14 @@ class GameController : public platform::Component {
     // Offline income on return; the stamp it is measured from.
     void CheckGatherShow();
     void SaveGatherTime();
+    // Offers the pending offline income unless a gather panel or the tutorial is in the way.
+    void OfferOfflineIncome();
+    // The gather panel paid `amount` of the pending offline income.
+    void OfflineIncomeClaimed(const platform::BigInteger& amount);
+    const platform::BigInteger& pendingOfflineIncome() const { return offlinePending_; }
+    // The progress and the stamp, with anything else pending in the store, in one
+    // transaction; true when it is on disk (nothing is written during the tutorial).
+    bool SaveAllProgress();
     std::int64_t NowTimeIndex() const;
     // What `secondsAway` of absence pays, before the gather panel's video offer.
     platform::BigInteger OfflineIncome(std::int64_t secondsAway) const;
@@ -93,12 +109,21 @@ class GameController : public platform::Component {
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
+    // The key that keeps unclaimed offline income across a kill.
+    static constexpr const char* kOfflinePendingKey = "OfflineIncomePending";
+
   private:
     void initGameCtrl();
+    void LoadPendingOfflineIncome();
+    void StorePendingOfflineIncome();
+    // Quitting with offline income nobody took: it is paid plainly.
+    void PayPendingOfflineIncome();
 
     std::unique_ptr<CommonWorkFlow::LogicScheduler> scheduler_;
     std::unique_ptr<CommonWorkFlow::CommonFlowEventMonitor> eventMonitor_;
     platform::Ref<CommonWorkFlow::WebRequestMonitor> webRequestMonitor_;
     platform::Ref<MapRoot> mapRoot_;
     int mLogicLoopIndex = 0;
+    platform::BigInteger offlinePending_;
+    bool offlinePendingLoaded_ = false;
 };

@@ -20,6 +20,14 @@ class BaseView : public platform::Component {
     virtual void OnResume() {}
     // Each time the panel is opened or becomes the current one again.
     virtual void OnReInit() {}
+    // The player leaves the panel without choosing (Escape). A panel that offers something
+    // settles it its own way before it goes; the default closes the panel when it is on top.
+    virtual void OnDismiss();
+    // The game quits while the panel is open: settle what it offers, so that the quit's save
+    // keeps it. Nothing needs closing, no frame follows.
+    virtual void OnQuitWhileOpen() {}
+    // The panel is the one on top.
+    bool IsCurrentPanel() const;
     void DestroySelf();
 };
 

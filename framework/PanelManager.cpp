@@ -59,6 +59,14 @@ void PanelManager::CloseCurrentPanel() {
     if (windowswitch) windowswitch->CloseCurrentWindow();
 }
 
+void PanelManager::DismissCurrentPanel() {
+    if (windowswitch) windowswitch->DismissCurrentWindow();
+}
+
+void PanelManager::SettleOpenPanelsForQuit() {
+    if (windowswitch) windowswitch->SettleOpenWindowsForQuit();
+}
+
 void PanelManager::CloseAllPanel() {
     if (windowswitch) windowswitch->CloseAllWindow();
 }

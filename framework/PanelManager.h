@@ -30,6 +30,10 @@ class PanelManager : public platform::Component {
                             : nullptr;
     }
     void CloseCurrentPanel();
+    // Escape: the panel on top closes its own way.
+    void DismissCurrentPanel();
+    // Quitting: every open panel settles what it offers.
+    void SettleOpenPanelsForQuit();
     void CloseAllPanel();
     void CloseSomePanel();
 

@@ -112,6 +112,32 @@ void WindowSwitch::CloseCurrentWindow() {
         if (auto* view = o->GetComponent<BaseView>()) view->OnReInit();
 }
 
+void WindowSwitch::DismissCurrentWindow() {
+    if (!curPanel) return;
+    if (BaseView* view = curPanel->t.get())
+        view->OnDismiss();
+    else
+        CloseCurrentWindow();
+}
+
+void WindowSwitch::SettleOpenWindowsForQuit() {
+    std::vector<BaseView*> open;
+    auto add = [&open](BaseView* view) {
+        if (view && std::find(open.begin(), open.end(), view) == open.end()) open.push_back(view);
+    };
+    if (curPanel) add(curPanel->t.get());
+    for (auto it = preStack.rbegin(); it != preStack.rend(); ++it) {
+        auto found = mPanelDic.find(*it);
+        if (found != mPanelDic.end()) add(found->second.t.get());
+    }
+    // A settling panel may close itself or open another: the list was taken beforehand.
+    std::vector<platform::Ref<BaseView>> views;
+    for (BaseView* view : open)
+        views.emplace_back(view);
+    for (auto& view : views)
+        if (BaseView* v = view.get()) v->OnQuitWhileOpen();
+}
+
 void WindowSwitch::CloseAllWindow() {
     prePanel.reset();
     preStack.clear();

@@ -39,6 +39,10 @@ class WindowSwitch : public platform::Component {
     void PreOpenWindow(platform::GameObject* obj, OpenPanelType openType, bool isDestory,
                        BaseView* t);
     void CloseCurrentWindow();
+    // The player leaves the panel on top without choosing: its own closing step runs.
+    void DismissCurrentWindow();
+    // The game quits: every panel still shown settles what it offers, the top one first.
+    void SettleOpenWindowsForQuit();
     void CloseAllWindow();
     void CloseSomePanel(int count);
     void ShowPanel(BaseView* t, bool isShow, platform::GameObject* obj);

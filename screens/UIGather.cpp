@@ -12,6 +12,7 @@
 #include "core/Transform.h"
 #include "data/AmountText.h"
 #include "data/GameDataUtils.h"
+#include "data/WaitingIncome.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/GameController.h"
 #include "factory/MapRoot.h"
@@ -164,7 +165,7 @@ void UIGather::OnExit() {
 
 // ---- Showing ----------------------------------------------------------------------------
 
-void UIGather::OnShow(const BigInteger& money, bool isCollect) {
+void UIGather::OnShow(const BigInteger& money, bool isCollect, bool fromWaitingIncome) {
     if (doubleFace_) doubleFace_->sprite = normalSprite;
     if (adsImage) adsImage->color = normalColor;
     if (_mGatherDoubleText) {
@@ -188,6 +189,9 @@ void UIGather::OnShow(const BigInteger& money, bool isCollect) {
 
     GatherNumAnimation(money, 1);
     _money = money;
+    offer_ = std::make_shared<GatherOffer>(
+        GatherOffer{money, isCollect ? GatherMode::Collect : GatherMode::Offline,
+                    isCollect && fromWaitingIncome});
 
     LayOutVideoCaption();
     if (VideoReady()) {
@@ -218,6 +222,7 @@ void UIGather::OnShowFastCash(const BigInteger& money) {
     if (auto* s = Scheduler()) s->UnSchedule(kAdsPollKey);
     if (_mGlodLabel) _mGlodLabel->color = _mGlodLabelNormalColor;
     _money = money;
+    offer_ = std::make_shared<GatherOffer>(GatherOffer{money, GatherMode::FastCash});
     SetText(_mtopLabel, Word("UIGather_0"));
     StopNumberAnimation();
     SetText(_mGlodLabel, GameDataUtils::getUnitOnePointString(money, 1));
@@ -320,58 +325,81 @@ void UIGather::OnGather() {
     } else {
         Design("OffLine_x1Click");
         if (notNewPlayer) Design("OffLine_notNewPlayer_x1Click");
-        AddExperience(_money);
     }
     Play(_mGatherAnim);
     Gather();
 }
 
 void UIGather::OnDoubleGather() {
-    if (_money.IsZero()) return;
+    if (_money.IsZero() || !offer_) return;
     ButtonSound();
     Play(_mGatherDoubleAnim);
     const bool collect = _isCollect;
     Design(collect ? "Gather_x2Click" : "OffLine_x5Click");
     if (!SDKSupervisorDemo::_ins) return;
     platform::Ref<UIGather> self(this);
+    std::shared_ptr<GatherOffer> offer = offer_;
+    videoOffer_ = offer;
     // The offer pressed decides what the reward pays, whatever the panel shows by then.
-    SDKSupervisorDemo::_ins->ShowADS(
-        SDKSupervisorDemo::kRewardedVideo, collect ? kCollectVideoPlace : kOfflineVideoPlace,
-        [self, collect] {
-            UIGather* me = self.get();
-            if (!me) return;
-            if (collect) {
-                me->_money = me->_money * BigInteger(kCollectVideoFactor);
-                me->Gather();
-                Design("Gather_x2Click_Ads", {"2"});
-            } else {
-                me->_money = me->_money * BigInteger(kOfflineVideoFactor);
-                BigInteger earned = me->_money;
-                me->Gather();
-                Design("OffLine_x5Click_Ads", {"2"});
-                AddExperience(earned);
-            }
-        });
+    SDKSupervisorDemo::_ins->ShowADS(SDKSupervisorDemo::kRewardedVideo,
+                                     collect ? kCollectVideoPlace : kOfflineVideoPlace,
+                                     [self, offer] {
+                                         if (UIGather* me = self.get()) me->OnVideoReward(offer);
+                                     });
+}
+
+void UIGather::OnVideoReward(const std::shared_ptr<GatherOffer>& offer) {
+    const bool collect = offer->mode == GatherMode::Collect;
+    Pay(offer, collect ? kCollectVideoFactor : kOfflineVideoFactor);
+    Design(collect ? "Gather_x2Click_Ads" : "OffLine_x5Click_Ads", {"2"});
+}
+
+bool UIGather::videoPending() const {
+    auto video = videoOffer_.lock();
+    return video && video == offer_ && SDKSupervisorDemo::_ins &&
+           SDKSupervisorDemo::_ins->ADSPlaying();
 }
 
 void UIGather::OnGatherFastOnly() {
     if (_money.IsZero()) return;
     ButtonSound();
     Play(_mGatherFastOnlyAnim);
-    GameDataUtils::_currentMoney += _money;
-    cEvent._Money = _money;
-    _money = BigInteger(0);
-    Send("UpdateTextMoney", &cEvent);
-    ResetUI();
+    Gather();
 }
 
 void UIGather::Gather() {
     if (_money.IsZero()) return;
-    GameDataUtils::_currentMoney += _money;
-    cEvent._Money = _money;
+    // A panel shown without going through OnShow (a bare template in tests) still pays.
+    if (!offer_)
+        offer_ = std::make_shared<GatherOffer>(
+            GatherOffer{_money, _isCollect ? GatherMode::Collect : GatherMode::Offline});
+    Pay(offer_, 1);
+}
+
+bool UIGather::Pay(const std::shared_ptr<GatherOffer>& offer, int factor) {
+    BigInteger due = offer->amount * BigInteger(factor) - offer->paid;
+    if (due <= BigInteger(0)) return false;
+    const bool first = offer->paid.IsZero();
+    offer->paid += due;
+    GameDataUtils::_currentMoney += due;
+    if (first && offer->fromWaitingIncome) WaitingIncome::Take(offer->amount);
+    if (offer->mode == GatherMode::Offline) {
+        AddExperience(due);
+        if (first && GameController::_instance)
+            GameController::_instance->OfflineIncomeClaimed(offer->amount);
+    }
+    cEvent._Money = due;
+    if (offer != offer_ || !shown_) {
+        // The panel has moved on: the cash and the coins still show what came in.
+        Send("UpdateTextMoney", &cEvent);
+        cEvent.GatherTypeAnim = 0;
+        Send("ShowCoinAnimation", &cEvent);
+        return true;
+    }
     _money = BigInteger(0);
-    Send(_isCollect ? "GatherMoney" : "UpdateTextMoney", &cEvent);
+    Send(offer->mode == GatherMode::Collect ? "GatherMoney" : "UpdateTextMoney", &cEvent);
     ResetUI();
+    return true;
 }
 
 void UIGather::ResetUI() {
@@ -386,10 +414,46 @@ void UIGather::ResetUI() {
             CloseCurrentPanel();
         }
         CloseCurrentPanel();
+        // Offline income that came in while this panel was showing is offered now.
+        if (GameController* gc = GameController::_instance) gc->OfferOfflineIncome();
     };
     if (s)
         s->Schedule(close, kCloseDelaySeconds, "");
     else
         close();
     if (SDKSupervisorDemo::_ins) SDKSupervisorDemo::_ins->RemoveADS(SDKSupervisorDemo::kBannerSlot);
+}
+
+// ---- Leaving without a choice -----------------------------------------------------------
+
+void UIGather::CloseWithoutPaying() {
+    if (auto* s = Scheduler()) s->UnSchedule(kAdsPollKey);
+    _money = BigInteger(0);
+    if (IsCurrentPanel()) CloseCurrentPanel();
+    // The main screen's collect button waits for the end of its collection.
+    Send("GatherMoney", nullptr);
+    if (GameController* gc = GameController::_instance) gc->OfferOfflineIncome();
+}
+
+void UIGather::OnDismiss() {
+    if (!shown_) return;
+    // Paid already: the panel is about to close by itself.
+    if (!offer_ || !offer_->paid.IsZero() || _money.IsZero()) return;
+    switch (offer_->mode) {
+        case GatherMode::Collect:
+            CloseWithoutPaying();
+            break;
+        case GatherMode::Offline:
+            OnGather();
+            break;
+        case GatherMode::FastCash:
+            OnGatherFastOnly();
+            break;
+    }
+}
+
+void UIGather::OnQuitWhileOpen() {
+    if (!shown_ || !offer_ || !offer_->paid.IsZero()) return;
+    // Waiting income is saved where it waits; the rest is paid before the quit's save.
+    if (offer_->mode != GatherMode::Collect) Pay(offer_, 1);
 }

@@ -7,6 +7,13 @@
 // closes the panel a moment later. The video button says "Loading..." and stays greyed until
 // the host has a video ready, which it looks for every 0.1 s.
 //
+// The panel pays exactly the number it shows. A collection of the waiting income takes that
+// number out of it, so what the line earns while the panel is open waits for the next one.
+// A video's reward pays what was offered when the video was asked for, even if it arrives
+// after the panel has moved on or was gathered once meanwhile (then it pays the difference).
+// Leaving the panel without a choice (Escape, quitting) never drops what it offers: waiting
+// income stays waiting, offline income and fast cash are paid plainly.
+//
 // Template "Prefabs/UI/UI_Gather": "Panel_Gather" with "Text" (title), "Money" (the amount)
 // and the buttons "Button_Gather", "Button_Double", "Button_GatherFastOnly", each with an
 // Animation and a caption "com/Text"; the double button also has its video icon "com/Image".
@@ -31,6 +38,16 @@ class Sprite;
 class Text;
 class Tween;
 }  // namespace platform
+
+enum class GatherMode { Collect, Offline, FastCash };
+
+// What one showing of the panel offers; the reward of a video asked for it holds on to it.
+struct GatherOffer {
+    platform::BigInteger amount;  // the number on the panel
+    GatherMode mode = GatherMode::Collect;
+    bool fromWaitingIncome = false;  // taken out of the waiting income when paid
+    platform::BigInteger paid;       // what has reached the cash so far
+};
 
 class UIGather : public BaseView {
   public:
@@ -63,9 +80,14 @@ class UIGather : public BaseView {
     float startNum = 0;
     std::string moneyNum, endNum, endUnit;
 
-    // Called by the game controller right after opening the panel.
-    void OnShow(const platform::BigInteger& money, bool isCollect);
+    // Called by the game controller right after opening the panel. `fromWaitingIncome`: the
+    // amount is the income waiting at the collect button, which it leaves when paid.
+    void OnShow(const platform::BigInteger& money, bool isCollect, bool fromWaitingIncome = false);
     void OnShowFastCash(const platform::BigInteger& money);
+    // The offer now showing (none before the first showing).
+    const GatherOffer* offer() const { return offer_.get(); }
+    // A video was asked for the offer now showing and has not ended.
+    bool videoPending() const;
 
     // The buttons.
     void OnGather();
@@ -82,8 +104,18 @@ class UIGather : public BaseView {
     void Awake() override;
     void OnEnter() override;
     void OnExit() override;
+    // Escape: waiting income stays waiting, offline income and fast cash are paid plainly.
+    void OnDismiss() override;
+    void OnQuitWhileOpen() override;
 
   private:
+    // Pays `factor` times the offer, less what it has already paid; false when nothing was
+    // left to pay. The events and the coin flight follow; the panel closes if `offer` is the
+    // one it shows.
+    bool Pay(const std::shared_ptr<GatherOffer>& offer, int factor);
+    void OnVideoReward(const std::shared_ptr<GatherOffer>& offer);
+    // Closes at once, nothing paid, and tells the main screen the collection is over.
+    void CloseWithoutPaying();
     CommonWorkFlow::LogicScheduler* Scheduler() const;
     // The tutorial is at its gather step (the map's guidancethreePoint while it runs).
     static bool AtTutorialGatherStep();
@@ -100,4 +132,6 @@ class UIGather : public BaseView {
     platform::Image* doubleFace_ = nullptr;
     bool shown_ = false;
     std::weak_ptr<platform::Tween> numberTween_;
+    std::shared_ptr<GatherOffer> offer_;
+    std::weak_ptr<GatherOffer> videoOffer_;
 };

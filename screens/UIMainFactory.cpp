@@ -5,6 +5,7 @@
 #include "anim/Animation.h"
 #include "core/Log.h"
 #include "data/GameDataUtils.h"
+#include "data/WaitingIncome.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/GameController.h"
 #include "factory/MapRoot.h"
@@ -237,7 +238,7 @@ void UIMainFactory::AttachControls() {
             s->isOpenUIGather = true;
             if (s->_collectBtnAnim) s->_collectBtnAnim->Play();
             if (GameController* c = GameController::_instance)
-                c->OpenUIGather(GameDataUtils::_collectMoney, true);
+                c->OpenUIGather(GameDataUtils::_collectMoney, true, true);
             GameDataUtils::_achievementBuriedPoint._GatherIncome += BigInteger(1);
         });
     if (_AddSpeedBtn)
@@ -439,7 +440,7 @@ void UIMainFactory::RefreshPurchaseStates() {
 
 void UIMainFactory::UpdateOnlyCollectMoney() {
     if (isLevelMode) {
-        GameDataUtils::_currentMoney += GameDataUtils::_collectMoney;
+        GameDataUtils::_currentMoney += WaitingIncome::Take(GameDataUtils::_collectMoney);
         OnGatherMoney(nullptr);
         return;
     }
@@ -461,11 +462,11 @@ void UIMainFactory::ShowGatherTips(const BigInteger& money) {
         1.0f, "_collectTopTips");
 }
 
+// The collection is over. The gather panel has already moved what it showed out of the
+// waiting income (and into the lifetime cash); what arrived meanwhile stays there.
 void UIMainFactory::OnGatherMoney(CEventObj* payload) {
     isOpenUIGather = false;
     if (payload) ShowGatherTips(payload->_Money);
-    GameDataUtils::_achievementBuriedPoint._LifeTimeCash += GameDataUtils::_collectMoney;
-    GameDataUtils::_collectMoney = BigInteger(0);
     ShowMoneyTexts();
     RefreshPurchaseStates();
 }

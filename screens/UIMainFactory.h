@@ -141,7 +141,10 @@ class UIMainFactory : public BaseView {
     void Start() override;
     void OnDestroy() override;
     void OnEnter() override;
-    // Escape closes the panel on top, or else the open tab panel, as a desktop game does.
+    // The main screen stays for the whole run: Escape and quitting never close it.
+    void OnDismiss() override {}
+    // Escape closes the panel on top its own way, or else the open tab panel, as a desktop
+    // game does; not while a video plays over the game.
     void Update() override;
 
     void LanguageSetting();

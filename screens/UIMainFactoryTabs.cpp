@@ -18,11 +18,12 @@
 
 void UIMainFactory::Update() {
     if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+    if (SDKSupervisorDemo::_ins && SDKSupervisorDemo::_ins->ADSPlaying()) return;
     WindowSwitch* windows = WindowSwitch::instance;
     const std::string top = windows && windows->curPanel ? windows->curPanel->name : "";
     // The tutorial's mask only goes away by its own step.
     if (!top.empty() && top != "UIMainFactory" && top != "UIGuidanceMask") {
-        if (PanelManager* pm = PanelManager::instance()) pm->CloseCurrentPanel();
+        if (PanelManager* pm = PanelManager::instance()) pm->DismissCurrentPanel();
         return;
     }
     for (int i = 0; i < TabCount; ++i)

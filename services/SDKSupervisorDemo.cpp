@@ -66,13 +66,12 @@ bool SDKSupervisorDemo::LoadingDBData(std::string* problem) {
     return true;
 }
 
-void SDKSupervisorDemo::SaveProgress() {
+bool SDKSupervisorDemo::SaveProgress() {
     DBManager* db = _dBManager.get();
     if (!db) db = GetComponent<DBManager>();
-    if (db)
-        db->SaveData();
-    else
-        platform::Log::Error("SaveProgress: the services object has no DBManager; nothing saved");
+    if (db) return db->SaveData();
+    platform::Log::Error("SaveProgress: the services object has no DBManager; nothing saved");
+    return false;
 }
 
 void SDKSupervisorDemo::Deploy(const std::string& function, const std::vector<std::string>& args) {

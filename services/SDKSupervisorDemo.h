@@ -54,8 +54,9 @@ class SDKSupervisorDemo : public CommonWorkFlow::SDKSupervisor {
     bool LoadingDBData(std::string* problem = nullptr);
     // The day events of the first week.
     void caculatePlayer7Day();
-    // Writes all progress (when the app goes to the background).
-    void SaveProgress();
+    // Writes all progress, with whatever else is pending in the store, as one transaction;
+    // true when it is on disk.
+    bool SaveProgress();
 
     // ---- Advertisements ----------------------------------------------------------------
     // Requests an advertisement; for a rewarded video `isfinish` runs when the host reports

@@ -108,11 +108,11 @@ DatabaseResult SettingsDatabase::Check() {
 
 DatabaseResult SettingsDatabase::Configure() {
     // WAL: a save appends its pages to the log and commits with a single write, and a crash
-    // or kill at any point leaves either the old or the new save. synchronous=FULL syncs the
-    // log at every commit, so a Save() that returned true also survives a power cut; with
-    // NORMAL a power cut could drop the last saves (never mix them). The game saves only on
-    // pause and quit, just when a phone is likely to be killed or to run out of battery, and
-    // one sync per save costs little there.
+    // or kill at any point leaves either the old or the new save. synchronous=NORMAL syncs
+    // the log at checkpoints rather than at every commit: a committed save survives a crash
+    // or a kill of the program at once, and a power cut can take back only the last few
+    // commits, never mix them. Games save every few seconds while they are played, so a sync
+    // per commit would cost the most for the least.
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db_.get(), "PRAGMA journal_mode = WAL", -1, &raw, nullptr);
     Statement journal(raw);
@@ -123,7 +123,7 @@ DatabaseResult SettingsDatabase::Configure() {
                      file_.string(), ColumnText(raw, 0));
     journal.reset();
 
-    for (const char* sql : {"PRAGMA synchronous = FULL", kCreateTable}) {
+    for (const char* sql : {"PRAGMA synchronous = NORMAL", kCreateTable}) {
         rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Failure("cannot set up the settings table", rc);
     }

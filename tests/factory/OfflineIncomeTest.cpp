@@ -35,9 +35,10 @@ class OfflineIncome : public ::testing::Test {
         GameDataUtils::_AllBuffsList[1] = BaseBuff{0, "CashX4", 4, true, 0};
         GameDataUtils::FastCashCD = 50;
     }
+    // The window comes back from being minimised, `seconds` after the stamp.
     void AwayFor(std::int64_t seconds) {
         Prefs::SetString("GatherImdex", std::to_string(gc->NowTimeIndex() - seconds));
-        game->Focus(true);
+        game->Pause(false);
     }
     std::unique_ptr<GameHarness> game;
     GameController* gc = nullptr;
@@ -93,11 +94,11 @@ TEST_F(OfflineIncome, OnlyTheDashboardSlotMultipliesAndZeroIsReported) {
 
 TEST_F(OfflineIncome, NoStampOrAnUnreadableOneIsHandled) {
     Prefs::DeleteKey("GatherImdex");
-    game->Focus(true);
+    game->Pause(false);
     EXPECT_FALSE(Prefs::HasKey("GatherImdex"));
     EXPECT_EQ(GameDataUtils::timeD_value, 0);
     Prefs::SetString("GatherImdex", "not a time");
-    game->Focus(true);
+    game->Pause(false);
     // The unreadable value is kept aside and a new stamp starts.
     bool kept = false;
     for (auto& k : Prefs::Keys())
@@ -110,7 +111,7 @@ TEST_F(OfflineIncome, DuringTheTutorialBuffsShortenButTheStampStays) {
     GameDataUtils::IsinGuidance = true;
     std::string stamp = std::to_string(gc->NowTimeIndex() - 30);
     Prefs::SetString("GatherImdex", stamp);
-    game->Focus(true);
+    game->Pause(false);
     EXPECT_EQ(GameDataUtils::_AllBuffsList[0].duration, 70);
     EXPECT_EQ(Prefs::GetString("GatherImdex"), stamp);
 }
@@ -122,6 +123,22 @@ TEST_F(OfflineIncome, ExperienceStopsAtTheLevelMaximum) {
     EXPECT_EQ(GameDataUtils::_currentExp, BigInteger(950));
     gc->AddCurrentExpUnit(BigInteger(500));
     EXPECT_EQ(GameDataUtils::_currentExp, BigInteger(1000));
+}
+
+// Another window in front for ten minutes of play is not ten minutes away.
+TEST_F(OfflineIncome, AFocusChangeIsNotTimeAway) {
+    const std::string stamp = std::to_string(gc->NowTimeIndex() - 600);
+    Prefs::SetString("GatherImdex", stamp);
+    game->Focus(false);
+    game->Focus(true);
+    game->Frames(2);
+    EXPECT_EQ(GameDataUtils::timeD_value, 0);
+    // The timers only run down with the play itself.
+    EXPECT_GE(GameDataUtils::_AllBuffsList[0].duration, 99);
+    EXPECT_GE(GameDataUtils::FastCashCD, 49);
+    EXPECT_FALSE(GameDataUtils::isInOfflinePanel);
+    EXPECT_TRUE(gc->pendingOfflineIncome().IsZero());
+    EXPECT_EQ(Prefs::GetString("GatherImdex"), stamp);
 }
 
 TEST_F(OfflineIncome, PauseWritesTheStamp) {

@@ -16,6 +16,7 @@
 #include "harness/GameHarness.h"
 #include "host/Analytics.h"
 #include "line/ProductsBall.h"
+#include "screens/UIGather.h"
 #include "screens/UIOptionItem.h"
 #include "ui/Image.h"
 
@@ -136,13 +137,19 @@ class Tutorial : public ::testing::Test {
         ASSERT_TRUE(game->Click(kCollect));
         EXPECT_TRUE(Sent("Guide_Gather1"));
         ASSERT_TRUE(WaitForMaskOver(kGather, 5 * kSecond));
-        const BigInteger gathered = GameDataUtils::_collectMoney;
+        // The panel pays the number it shows; income that comes in meanwhile stays waiting.
+        const BigInteger gathered = GatherPanel()->offer()->amount;
         const BigInteger cashAtGather = GameDataUtils::_currentMoney;
         ASSERT_TRUE(game->Click(kGather));
         EXPECT_TRUE(Sent("Guide_Gather2"));
         ASSERT_TRUE(game->RunUntil([] { return !GameDataUtils::IsinGuidance; }, 5 * kSecond));
         EXPECT_EQ(GameDataUtils::_currentMoney, cashAtGather + gathered);
-        EXPECT_EQ(GameDataUtils::_collectMoney, BigInteger(0));
+        EXPECT_EQ(GameDataUtils::_achievementBuriedPoint._LifeTimeCash, gathered);
+    }
+
+    static UIGather* GatherPanel() {
+        platform::GameObject* go = platform::GameObject::FindInScenes("UI_Canvas/UI/UIGather");
+        return go ? go->GetComponent<UIGather>() : nullptr;
     }
 
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();

@@ -178,21 +178,25 @@ TEST_F(GatherGameTest, OfflineFiveFoldExperienceStopsAtTheLevelMaximum) {
     EXPECT_EQ(GameDataUtils::_currentExp, Cash("300000"));
 }
 
-TEST_F(GatherGameTest, ALateRewardAfterGatheringOnceGathersNothingMore) {
+// The player gathered once while the video was still playing (Escape, or a panel that moved
+// on): the reward, when it comes, pays the rest of the doubled offer.
+TEST_F(GatherGameTest, ALateRewardAfterGatheringOncePaysTheRestOfTheOffer) {
     MakeVideoReady();
     Open(Cash("40000"), kCollect);
     Click("Button_Double");
-    Click("Button_Gather");
+    Panel()->OnGather();
     EXPECT_EQ(GameDataUtils::_currentMoney, Cash("40000"));
     game->Frames(10);
     EXPECT_FALSE(PanelShown());
 
     host->FinishVideo(true);
     game->Frames(10);
-    EXPECT_EQ(GameDataUtils::_currentMoney, Cash("40000"));
+    EXPECT_EQ(GameDataUtils::_currentMoney, Cash("80000"));
     EXPECT_EQ(sent.Count("GatherMoney"), 1);
-    EXPECT_EQ(sent.Count("ShowCoinAnimation"), 1);
-    EXPECT_EQ(events->Count("Gather:x2Click_Ads:2"), 1) << "the reward is still reported";
+    EXPECT_EQ(sent.Count("UpdateTextMoney"), 1) << "the late part is shown as it comes in";
+    EXPECT_EQ(sent.Count("ShowCoinAnimation"), 2);
+    EXPECT_EQ(events->Count("Gather:x2Click_Ads:2"), 1);
+    EXPECT_FALSE(PanelShown()) << "the late reward does not reopen anything";
 }
 
 TEST_F(GatherGameTest, APressWithNothingLeftOnOfferChangesNothing) {
@@ -321,7 +325,7 @@ TEST_F(GatherGameTest, ComingBackOffersWhatTheFactoryEarnedWhileAway) {
     for (std::size_t i = 1; i < GameDataUtils::_ballOptionData.size(); ++i)
         GameDataUtils::_ballOptionData[i].IsUpgrades = false;
     platform::Prefs::SetString("GatherImdex", std::to_string(gc->NowTimeIndex() - 3600));
-    game->Focus(true);
+    game->Pause(false);
     game->Frames(30);
     UIGather* panel = Panel();
     ASSERT_TRUE(PanelShown());
@@ -329,10 +333,20 @@ TEST_F(GatherGameTest, ComingBackOffersWhatTheFactoryEarnedWhileAway) {
     EXPECT_EQ(panel->_money, Cash("7200000"));
     EXPECT_EQ(events->Count("OffLine:Appear"), 1);
 
-    // Another return while it shows does not replace the amount.
+    // A focus change is not time away.
     platform::Prefs::SetString("GatherImdex", std::to_string(gc->NowTimeIndex() - 600));
     game->Focus(true);
+    game->Frames(2);
     EXPECT_EQ(panel->_money, Cash("7200000"));
+    // Another return while it shows adds what that absence earned to the same offer.
+    game->Pause(false);
+    game->Frames(30);
+    EXPECT_EQ(panel->_money, Cash("8400000"));
+    EXPECT_EQ(platform::Prefs::GetString(GameController::kOfflinePendingKey), "8400000");
+    Click("Button_Gather");
+    EXPECT_EQ(GameDataUtils::_currentMoney, Cash("8400000"));
+    EXPECT_TRUE(gc->pendingOfflineIncome().IsZero());
+    EXPECT_FALSE(platform::Prefs::HasKey(GameController::kOfflinePendingKey));
     platform::Clock::Unpin();
 }
 
