@@ -4,6 +4,7 @@
 
 #include "core/BigInteger.h"
 #include "data/GameDataUtils.h"
+#include "data/WaitingIncome.h"
 #include "factory/MapRoot.h"
 #include "framework/CEventMonitor.h"
 
@@ -37,18 +38,13 @@ void SoakPlayer::PlaySecond() {
 
 void SoakPlayer::Gather() {
     if (G::_collectMoney <= BigInteger(0)) return;
-    // What the gather panel does without a video: the cash moves, then the main screen hears
-    // of it (and clears the collected amount); without a main screen the store is set here.
-    BigInteger amount = G::_collectMoney;
+    // What the gather panel does without a video: the waiting income moves to the cash, then
+    // the main screen hears of it.
+    BigInteger amount = WaitingIncome::Take(G::_collectMoney);
     G::_currentMoney += amount;
-    if (CommonWorkFlow::CommonFlowEventMonitor::HasEventListener("GatherMoney")) {
-        CommonWorkFlow::CEventObj payload;
-        payload._Money = amount;
-        CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("GatherMoney", &payload);
-    } else {
-        G::_achievementBuriedPoint._LifeTimeCash += amount;
-        G::_collectMoney = BigInteger(0);
-    }
+    CommonWorkFlow::CEventObj payload;
+    payload._Money = amount;
+    CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("GatherMoney", &payload);
 }
 
 bool SoakPlayer::BuyNextKind() {

@@ -12,9 +12,14 @@ namespace {
 constexpr int kOpeningFrames = 5;
 
 // Flags of the running session rather than of the saved progress: a fresh boot starts them
-// over (the first live vehicle of a run, the offline panel being open).
+// over (the first live vehicle of a run, the offline panel being open, the part row pointed
+// at for a video upgrade).
 bool SessionOnly(const std::string& path) {
-    return path == "/isMonryCome" || path == "/isInOfflinePanel";
+    static const std::string videoRow = "/isVedioState";
+    const bool rowFlag =
+        path.size() > videoRow.size() &&
+        path.compare(path.size() - videoRow.size(), videoRow.size(), videoRow) == 0;
+    return path == "/isMonryCome" || path == "/isInOfflinePanel" || rowFlag;
 }
 // Line settings that the map's opening routine derives from the parts over its first frames;
 // by then the recurring loops have begun to count down, so these are compared apart.
