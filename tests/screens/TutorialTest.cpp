@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/Input.h"
 #include "core/Transform.h"
 #include "data/GameDataUtils.h"
 #include "factory/CircleGuidanceController.h"
@@ -137,6 +138,10 @@ class Tutorial : public ::testing::Test {
         ASSERT_TRUE(game->Click(kCollect));
         EXPECT_TRUE(Sent("Guide_Gather1"));
         ASSERT_TRUE(WaitForMaskOver(kGather, 5 * kSecond));
+        // Escape does not take the tutorial's mask, nor the panel beneath it, away.
+        platform::Input::KeyDown(platform::KeyCode::Escape);
+        game->Frames(2);
+        ASSERT_TRUE(WaitForMaskOver(kGather, 1));
         // The panel pays the number it shows; income that comes in meanwhile stays waiting.
         const BigInteger gathered = GatherPanel()->offer()->amount;
         const BigInteger cashAtGather = GameDataUtils::_currentMoney;
