@@ -70,6 +70,12 @@ void MapRoot::AddDefineBuff(const std::string& Type) {
                                          : sp.BombTime;
         slots[3] = BaseBuff{Whole(d), Type, 0, false, 0};
     }
+    // Each countdown restarts from here. Its pending unit is taken out first: re-timed in
+    // place it would stay in the scheduler twice for good, one more copy for every buff of a
+    // long session.
+    for (const char* key : {"LoopCheckBuffState", "LoopCheckBuffState2", "LoopCheckBuffState3",
+                            "LoopCheckTruckBuffState"})
+        UnSchedule(key);
     LoopCheckBuffState();
     LoopCheckBuffState2();
     LoopCheckBuffState3();

@@ -161,6 +161,10 @@ TEST_F(LineBuff, TheCountdownsTickOnceASecondAndShowTheirTexts) {
     EXPECT_EQ(map().truckX4BuffDuration, "1:59:48");
     EXPECT_EQ(map().timeTextBuffADS, "25:0:51");
     EXPECT_EQ(map().timeTextBuffSP, std::to_string(rare - 10));
+    // Restarted three times, each loop still stands in the scheduler once.
+    for (const char* key : {"LoopCheckBuffState", "LoopCheckBuffState2", "LoopCheckBuffState3",
+                            "LoopCheckTruckBuffState"})
+        EXPECT_EQ(scheduler().CountKey(key), 1u) << key;
 }
 
 TEST_F(LineBuff, ACountdownAtOneSecondClearsItsSlotAtTheNextStep) {
