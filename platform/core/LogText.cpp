@@ -18,25 +18,31 @@ struct Decoded {
 Decoded DecodeUtf8(std::string_view s) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
     const std::uint8_t lead = byte(0);
-    std::size_t length;
-    char32_t cp;
-    char32_t lowest;
     if (lead < 0x80) return {1, lead};
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, cp = lead & 0x1F, lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, cp = lead & 0x0F, lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, cp = lead & 0x07, lowest = 0x10000;
-    } else {
+    // The sequence's length, the lead byte's share of the code point, and the smallest code
+    // point that needs that many bytes (anything below is an overlong form).
+    struct Form {
+        std::size_t length;
+        std::uint8_t bits;
+        char32_t lowest;
+    };
+    Form form;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        form = {2, 0x1F, 0x80};
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        form = {3, 0x0F, 0x800};
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        form = {4, 0x07, 0x10000};
+    else
         return {};
-    }
+    const std::size_t length = form.length;
+    char32_t cp = lead & form.bits;
     if (s.size() < length) return {};
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(i) & 0xC0) != 0x80) return {};
         cp = (cp << 6) | (byte(i) & 0x3F);
     }
-    if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
+    if (cp < form.lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
     return {length, cp};
 }
 
@@ -63,6 +69,20 @@ std::size_t CutPoint(std::string_view text, std::size_t limit) {
     return at;
 }
 
+// The escape of a control byte, or nothing for one that is not.
+const char* ShortEscape(std::uint8_t c) {
+    switch (c) {
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return nullptr;
+    }
+}
+
 void Escape(std::string_view text, bool doubleBackslash, std::string& out) {
     out.reserve(out.size() + text.size());
     std::size_t i = 0;
@@ -72,31 +92,21 @@ void Escape(std::string_view text, bool doubleBackslash, std::string& out) {
             if (c == '\\' && doubleBackslash) out += '\\';
             out += static_cast<char>(c);
             ++i;
-            continue;
-        }
-        if (c == '\n') {
-            out += "\\n", ++i;
-            continue;
-        }
-        if (c == '\r') {
-            out += "\\r", ++i;
-            continue;
-        }
-        if (c == '\t') {
-            out += "\\t", ++i;
-            continue;
-        }
-        if (c < 0x80) {
-            AppendHex(out, "\\x%02X", c), ++i;
-            continue;
-        }
-        Decoded d = DecodeUtf8(text.substr(i));
-        if (d.length == 0) {
-            AppendHex(out, "\\x%02X", c), ++i;
-        } else if (HiddenCodePoint(d.codePoint)) {
-            AppendHex(out, "\\u%04X", static_cast<unsigned>(d.codePoint)), i += d.length;
+        } else if (c < 0x80) {
+            if (const char* e = ShortEscape(c))
+                out += e;
+            else
+                AppendHex(out, "\\x%02X", c);
+            ++i;
+        } else if (Decoded d = DecodeUtf8(text.substr(i)); d.length == 0) {
+            AppendHex(out, "\\x%02X", c);
+            ++i;
         } else {
-            out.append(text.substr(i, d.length)), i += d.length;
+            if (HiddenCodePoint(d.codePoint))
+                AppendHex(out, "\\u%04X", static_cast<unsigned>(d.codePoint));
+            else
+                out.append(text.substr(i, d.length));
+            i += d.length;
         }
     }
 }
