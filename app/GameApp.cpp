@@ -88,7 +88,16 @@ bool GameApp::Boot() {
     std::string hostError;
     if (!LoadHostSettings(options_.dataDir / "host.json", hostSettings, hostError))
         Log::Error(hostError);
-    if (options_.hostParams) hostSettings.params = *options_.hostParams;
+    if (options_.hostParams) {
+        // The command line wins over the file, even when what it gives cannot be used.
+        std::string problem = HostParamsTextProblem(*options_.hostParams);
+        if (problem.empty()) {
+            hostSettings.params = *options_.hostParams;
+        } else {
+            Log::Error("--host-params " + problem + "; the game starts without remote parameters");
+            hostSettings.params.reset();
+        }
+    }
     if (auto video = ParseVideoAvailability(options_.hostVideo)) hostSettings.video = *video;
     if (options_.hostVideoDelay) hostSettings.videoReadyDelay = *options_.hostVideoDelay;
     if (options_.hostVideoLength) hostSettings.videoLength = *options_.hostVideoLength;

@@ -3,17 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "core/OutsideJson.h"
 #include "host/NativeHost.h"
 
 namespace CommonWorkFlow {
-
-namespace {
-// A message that is not one is cut short in the log.
-std::string Excerpt(const std::string& text) {
-    constexpr std::size_t kMax = 400;
-    return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
-}
-}  // namespace
 
 void AndroidSDKMsgHandler::Awake() {
     init();
@@ -64,16 +57,16 @@ void AndroidSDKMsgHandler::DeployReceiveFunc(const std::string& Funcname, Handle
 }
 
 void AndroidSDKMsgHandler::ReceiveMessage(const std::string& json) {
-    nlohmann::json message;
-    try {
-        message = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
-        platform::Log::Error("host message dropped, it is not JSON (" + std::string(e.what()) +
-                             "): " + Excerpt(json));
+    platform::OutsideJson parsed = platform::ParseOutsideJson(json);
+    if (!parsed.value) {
+        platform::Log::Error("host message dropped, it " + parsed.problem + ": " +
+                             platform::LogValue(json));
         return;
     }
+    const nlohmann::json& message = *parsed.value;
     if (!message.is_object()) {
-        platform::Log::Error("host message dropped, it is not a JSON object: " + Excerpt(json));
+        platform::Log::Error("host message dropped, it is not a JSON object: " +
+                             platform::LogValue(json));
         return;
     }
     // A missing or non-text "function" names no handler.
@@ -83,8 +76,9 @@ void AndroidSDKMsgHandler::ReceiveMessage(const std::string& json) {
 
     auto found = _funcCollection.find(name);
     if (found == _funcCollection.end()) {
-        platform::Log::Error("-------------------  没有配置 该方法的回调  " + json + " Funcname " +
-                             name + " _funcCollection " + std::to_string(_funcCollection.size()) +
+        platform::Log::Error("-------------------  没有配置 该方法的回调  " +
+                             platform::LogValue(json) + " Funcname " + platform::LogValue(name) +
+                             " _funcCollection " + std::to_string(_funcCollection.size()) +
                              " -------------------");
         return;
     }
@@ -97,7 +91,8 @@ void AndroidSDKMsgHandler::ReceiveMessage(const std::string& json) {
     try {
         handler(message);
     } catch (const std::exception& e) {
-        platform::Log::Error("the handler of host message " + name + " failed: " + e.what());
+        platform::Log::Error("the handler of host message " + platform::LogValue(name) +
+                             " failed: " + platform::LogValue(e.what()));
     }
 }
 

@@ -1,7 +1,9 @@
 // The bridge to the host's native layer. Outgoing calls go to the installed native host by
 // method name; incoming messages arrive as JSON text through ReceiveMessage (the host sends
 // them to this object's "ReceiveMessage" between frames) and go to the handler registered
-// under their "function". It knows nothing of what the messages mean.
+// under their "function". It knows nothing of what the messages mean. A message past the
+// limits for outside JSON (64 KiB, 64 levels deep; core/OutsideJson.h), one that is not a JSON
+// object, or one for no registered name is dropped with an error that quotes it, cut short.
 #pragma once
 
 #include <map>

@@ -33,7 +33,8 @@ platform::Routine WebRequestMonitor::WebRequset(std::string url, Callback<> netC
     if (request->isNetworkError()) {
         if (netCbError) netCbError();
         platform::Log::Error("----------- 请求出错网络超时 系统错误 ---------------");
-        platform::Log::Info("web request " + request->url() + ": " + request->error());
+        platform::Log::Info("web request " + platform::LogValue(request->url()) + ": " +
+                            platform::LogValue(request->error()));
     } else if (request->result() == platform::WebRequest::Result::Success) {
         if (netCb) netCb();
     } else {
@@ -61,7 +62,7 @@ void WebRequestMonitor::GetGMTUniversalTime(Callback<> startWebRequset,
         auto parsed = platform::ParseHttpDate(date);
         if (!parsed) {
             platform::Log::Warning("network time: the server's date header cannot be read: " +
-                                   date);
+                                   platform::LogValue(date, 100));
             return;
         }
         dt = *parsed;

@@ -99,13 +99,12 @@ void SDKSupervisorDemo::RemoveADS(int adType) {
 }
 
 void SDKSupervisorDemo::receivedAdMsg(const nlohmann::json& jobj) {
-    const std::string text = sdkjson::Dump(jobj);
-    platform::Log::Error("接收的信息 ----- " + text);
+    // The message goes into the log once, here; the lines about it below refer back to it.
+    platform::Log::Error("接收的信息 ----- " + platform::LogValue(sdkjson::Dump(jobj)));
     auto msgType = sdkjson::Int(jobj, "msgType");
     auto adType = sdkjson::Int(jobj, "adType");
     if (msgType.kind != sdkjson::Kind::Good || adType.kind != sdkjson::Kind::Good) {
-        platform::Log::Error(
-            "receivedAdMsg dropped: \"msgType\" and \"adType\" must be integers: " + text);
+        platform::Log::Error("receivedAdMsg dropped: \"msgType\" and \"adType\" must be integers");
         return;
     }
     // The field each kind of message carries.
@@ -113,7 +112,7 @@ void SDKSupervisorDemo::receivedAdMsg(const nlohmann::json& jobj) {
         auto f = sdkjson::Int(jobj, key);
         if (f.kind == sdkjson::Kind::Good) return f.value;
         platform::Log::Error(std::string("receivedAdMsg dropped: \"") + key +
-                             "\" must be an integer: " + text);
+                             "\" must be an integer");
         return std::nullopt;
     };
     switch (msgType.value) {

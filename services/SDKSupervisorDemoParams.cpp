@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "core/OutsideJson.h"
 #include "host/NativeHost.h"
 #include "services/SDKJsonFields.h"
 #include "services/SDKSupervisorDemo.h"
@@ -43,10 +44,14 @@ void SDKSupervisorDemo::GetConfigParam() {
         platform::NativeHost* host = platform::NativeHost::current();
         std::optional<std::string> text = host ? host->GetStringField("params") : std::nullopt;
         if (!text || text->empty()) return;
-        nlohmann::json parsed = nlohmann::json::parse(*text);
-        if (!parsed.is_object())
-            throw std::runtime_error("the host's params are not a JSON object: " + *text);
-        configParams = std::move(parsed);
+        platform::OutsideJson parsed = platform::ParseOutsideJson(*text);
+        if (!parsed.value)
+            throw std::runtime_error("the text of the host's params " + parsed.problem + ": " +
+                                     platform::LogValue(*text));
+        if (!parsed.value->is_object())
+            throw std::runtime_error("the host's params are not a JSON object: " +
+                                     platform::LogValue(*text));
+        configParams = std::move(*parsed.value);
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("GetConfigParam: ") + e.what());
         configParams = nullptr;
@@ -60,7 +65,7 @@ bool SDKSupervisorDemo::isTest() {
             platform::Log::Error(
                 "get isCommonLog configParams error \"isCommonLog\" is not an "
                 "integer: " +
-                sdkjson::Dump(configParams["isCommonLog"]));
+                platform::LogValue(sdkjson::Dump(configParams["isCommonLog"])));
         else
             isCommonLog = f.value;
     }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Log.h"
+#include "core/OutsideJson.h"
 #include "core/Time.h"
 #include "host/HostMessage.h"
 #include "host/VideoOverlay.h"
@@ -18,7 +19,7 @@ constexpr int kRewardedVideo = 2;
 std::string Joined(const std::vector<std::string>& args) {
     std::string s;
     for (const auto& a : args)
-        s += " " + a;
+        s += " " + LogValue(a);
     return s;
 }
 
@@ -49,13 +50,14 @@ std::vector<HostCall> DesktopHost::CallsNamed(std::string_view name) const {
 
 void DesktopHost::CallMethod(const std::string& name, const std::vector<std::string>& args) {
     calls_.push_back({name, args});
-    Log::Info("host call " + name + Joined(args));
+    Log::Info("host call " + LogValue(name) + Joined(args));
     Wake();
     if (name == "showAds") {
         ShowAds(args.empty() ? std::string() : args.front());
     } else if (name != "closeAds" && name != "logEvent" && name != "unlockOverLevel" &&
                name != "sc") {
-        Log::Warning("desktop host: the game called " + name + ", which the host does not have");
+        Log::Warning("desktop host: the game called " + LogValue(name) +
+                     ", which the host does not have");
     }
 }
 
@@ -63,7 +65,7 @@ std::optional<std::string> DesktopHost::GetStringField(const std::string& name) 
     bool wasAwake = awake_;
     Wake();
     if (name != "params") {
-        Log::Warning("desktop host: the game read the field " + name +
+        Log::Warning("desktop host: the game read the field " + LogValue(name) +
                      ", which the host does not have");
         return std::nullopt;
     }
@@ -76,7 +78,8 @@ std::optional<std::string> DesktopHost::GetStringField(const std::string& name) 
 int DesktopHost::CallIntMethod(const std::string& name) {
     Wake();
     if (name == "nh") return settings_.notchHeight;
-    Log::Warning("desktop host: the game called " + name + ", which the host does not have");
+    Log::Warning("desktop host: the game called " + LogValue(name) +
+                 ", which the host does not have");
     return 0;
 }
 
@@ -134,24 +137,27 @@ void DesktopHost::SendToGame(const std::string& text) {
 }
 
 void DesktopHost::ShowAds(const std::string& arg) {
-    auto j = nlohmann::json::parse(arg, nullptr, false);
+    const nlohmann::json j = ParseOutsideJson(arg).value.value_or(nullptr);
     auto adType = IntField(j, "adType");
     auto adPlace = IntField(j, "adPlace");
     if (!adType || !adPlace) {
-        Log::Error("desktop host: showAds needs {\"adType\":T,\"adPlace\":P}; got " + arg);
+        Log::Error("desktop host: showAds needs {\"adType\":T,\"adPlace\":P}; got " +
+                   LogValue(arg));
         return;
     }
     if (*adType != kRewardedVideo) {
-        Log::Warning("desktop host: only rewarded videos (adType 2) are shown; got " + arg);
+        Log::Warning("desktop host: only rewarded videos (adType 2) are shown; got " +
+                     LogValue(arg));
         return;
     }
     if (playing_) {
-        Log::Warning("desktop host: a video is already playing; showAds " + arg + " is ignored");
+        Log::Warning("desktop host: a video is already playing; showAds " + LogValue(arg) +
+                     " is ignored");
         return;
     }
     if (!ready_) {
         // Nothing to play: the request ends at once, so the game does not wait for it.
-        Log::Warning("desktop host: no video is ready for showAds " + arg);
+        Log::Warning("desktop host: no video is ready for showAds " + LogValue(arg));
         SendAdMessage(2, "adPlayStatus", 0);
         return;
     }

@@ -19,8 +19,8 @@ bool DeliverHostMessage(const std::string& objectName, const std::string& method
     GameObject* target =
         objectName.find('/') == std::string::npos ? GameObject::FindInScenes(objectName) : nullptr;
     if (!target) {
-        Log::Error("host message " + method + " dropped: no active object named \"" + objectName +
-                   "\"");
+        Log::Error("host message " + LogValue(method) + " dropped: no active object named \"" +
+                   LogValue(objectName) + "\"");
         return false;
     }
     // A receiver may add or destroy components while it handles the message.
@@ -33,8 +33,8 @@ bool DeliverHostMessage(const std::string& objectName, const std::string& method
         if (Component* c = r.get())
             handled = dynamic_cast<HostMessageReceiver*>(c)->OnHostMessage(method, text) || handled;
     if (!handled)
-        Log::Error("host message dropped: the object \"" + objectName + "\" has no method " +
-                   method);
+        Log::Error("host message dropped: the object \"" + LogValue(objectName) +
+                   "\" has no method " + LogValue(method));
     return handled;
 }
 

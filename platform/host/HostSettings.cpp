@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "core/LogText.h"
+#include "core/OutsideJson.h"
+#include "core/SmallFile.h"
 
 namespace platform {
 
@@ -25,6 +27,12 @@ const char* VideoAvailabilityName(VideoAvailability v) {
             return "delay";
     }
     return "?";
+}
+
+std::string HostParamsTextProblem(std::string_view text) {
+    OutsideJson parsed = ParseOutsideJson(text, kHostSettingsLimits);
+    return parsed.fault == JsonFault::TooLong || parsed.fault == JsonFault::TooDeep ? parsed.problem
+                                                                                    : std::string();
 }
 
 namespace {
@@ -49,24 +57,21 @@ struct Reader {
 
 bool LoadHostSettings(const std::filesystem::path& file, HostSettings& out, std::string& error) {
     error.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return true;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = "host settings " + file.string() + " cannot be read";
+    const std::string name = "host settings " + LogValue(file.string());
+    SmallFile read = ReadSmallFile(file, kHostSettingsLimits.maxBytes);
+    if (read.status == SmallFile::Status::Absent) return true;
+    if (read.status == SmallFile::Status::Failed) {
+        error = name + " " + read.error + "; none of it is used";
         return false;
     }
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        error = "host settings " + file.string() + " is not JSON: " + e.what();
+    OutsideJson parsed = ParseOutsideJson(read.text, kHostSettingsLimits);
+    if (!parsed.value) {
+        error = name + " " + parsed.problem + "; none of it is used";
         return false;
     }
+    const nlohmann::json& j = *parsed.value;
     if (!j.is_object()) {
-        error = "host settings " + file.string() + " must hold a JSON object";
+        error = name + " must hold a JSON object; none of it is used";
         return false;
     }
 
@@ -76,9 +81,13 @@ bool LoadHostSettings(const std::filesystem::path& file, HostSettings& out, std:
         const std::string& key = it.key();
         const auto& v = it.value();
         if (key == "params") {
-            if (v.is_string())
-                out.params = v.get<std::string>();
-            else if (v.is_object())
+            if (v.is_string()) {
+                std::string problem = HostParamsTextProblem(v.get_ref<const std::string&>());
+                if (problem.empty())
+                    out.params = v.get<std::string>();
+                else
+                    problems.push_back("the text of \"params\" " + problem + " (not used)");
+            } else if (v.is_object())
                 out.params = v.dump();
             else if (v.is_null())
                 out.params.reset();
@@ -105,11 +114,11 @@ bool LoadHostSettings(const std::filesystem::path& file, HostSettings& out, std:
             else
                 problems.push_back("\"networkTimeUrl\" must be a text");
         } else {
-            problems.push_back("\"" + key + "\" is not a host setting (ignored)");
+            problems.push_back("\"" + LogValue(key, 64) + "\" is not a host setting (ignored)");
         }
     }
     if (problems.empty()) return true;
-    error = "host settings " + file.string() + ":";
+    error = name + ":";
     for (const auto& p : problems)
         error += " " + p + ";";
     error.pop_back();

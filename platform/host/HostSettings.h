@@ -9,6 +9,10 @@
 //     "notchHeight": 0,            // what the host's "nh" answers
 //     "networkTimeUrl": ""         // a web address whose response carries a "date" header
 //   }
+//
+// The file is read only when it is a regular file (a link to one included) and within limits:
+// at most 64 KiB, nesting at most 64 arrays and objects deep. The same limits hold for the
+// remote parameters given as text, here or on the command line.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +20,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/OutsideJson.h"
+
 namespace platform {
+
+inline constexpr JsonLimits kHostSettingsLimits{};
 
 enum class VideoAvailability { Always, Never, AfterDelay };
 
@@ -43,8 +51,14 @@ std::optional<VideoAvailability> ParseVideoAvailability(std::string_view text);
 const char* VideoAvailabilityName(VideoAvailability v);
 
 // Reads `file` into `out`. An absent file leaves the defaults and is no error. A file that
-// cannot be read or parsed, or a key of the wrong kind, is reported in `error` (naming the
-// file and the key); the keys that were good are still taken. Returns whether all was good.
+// cannot be read or parsed (something other than a regular file, one past the limits, one
+// that is not JSON), or a key of the wrong kind, is reported in `error` (naming the file and
+// the key); the keys that were good are still taken. Returns whether all was good.
 bool LoadHostSettings(const std::filesystem::path& file, HostSettings& out, std::string& error);
+
+// Why a text cannot be handed over as the remote parameters: longer or deeper than the limits
+// allow. Any other text is handed over as it is, even one that is not JSON, as a phone host
+// might; the services report that when they read it. Empty when it can be.
+std::string HostParamsTextProblem(std::string_view text);
 
 }  // namespace platform

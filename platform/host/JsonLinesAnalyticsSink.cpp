@@ -7,6 +7,7 @@
 
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "core/OutsideJson.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file)
 
 void JsonLinesAnalyticsSink::Initialize(const std::string& /*gameKey*/,
                                         const std::string& /*secretKey*/) {
-    Log::Info("analytics: design events are written to " + file_.string());
+    Log::Info("analytics: design events are written to " + LogValue(file_.string()));
 }
 
 bool JsonLinesAnalyticsSink::OpenForAppend() {
@@ -48,7 +49,7 @@ bool JsonLinesAnalyticsSink::OpenForAppend() {
     out_.open(file_, std::ios::binary | std::ios::app);
     if (!out_) {
         if (!reportedFailure_)
-            Log::Error("analytics: cannot write " + file_.string() +
+            Log::Error("analytics: cannot write " + LogValue(file_.string()) +
                        "; design events are not recorded");
         reportedFailure_ = true;
         return false;
@@ -65,8 +66,8 @@ void JsonLinesAnalyticsSink::DesignEvent(const std::string& id) {
     out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out_.flush();
     if (!out_) {
-        Log::Error("analytics: writing " + file_.string() + " failed; the event " + id +
-                   " is lost");
+        Log::Error("analytics: writing " + LogValue(file_.string()) + " failed; the event " +
+                   LogValue(id) + " is lost");
         out_.close();
     }
 }
@@ -80,13 +81,13 @@ std::vector<JsonLinesAnalyticsSink::Event> JsonLinesAnalyticsSink::ReadAll(
     while (std::getline(in, text)) {
         ++number;
         if (text.empty()) continue;
-        auto j = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json j = ParseOutsideJson(text).value.value_or(nullptr);
         if (j.is_object() && j.contains("time") && j["time"].is_string() && j.contains("id") &&
             j["id"].is_string()) {
             events.push_back({j["time"].get<std::string>(), j["id"].get<std::string>()});
         } else {
-            Log::Warning("analytics: " + file.string() + " line " + std::to_string(number) +
-                         " is not an event and is skipped");
+            Log::Warning("analytics: " + LogValue(file.string()) + " line " +
+                         std::to_string(number) + " is not an event and is skipped");
         }
     }
     return events;

@@ -11,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMaxBody = 1 << 20;
+// A server that sends more bytes of headers than this is not answering as a web server does; the
+// request stops there.
+constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -46,15 +49,26 @@ struct WebRequest::Outcome {
 
 namespace {
 
+// Headers of the response being read, lower-case names; a new status line starts those of
+// another response (after a redirect).
+struct HeaderSink {
+    std::map<std::string, std::string>& headers;
+    std::size_t bytes = 0;
+};
+
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& headers = *static_cast<std::map<std::string, std::string>*>(user);
+    auto& sink = *static_cast<HeaderSink*>(user);
     std::string_view line(data, size * count);
-    // A new status line starts the headers of another response (after a redirect).
     if (line.rfind("HTTP/", 0) == 0) {
-        headers.clear();
-    } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-        headers[Lower(Trim(line.substr(0, colon)))] = std::string(Trim(line.substr(colon + 1)));
+        sink.headers.clear();
+        sink.bytes = 0;
     }
+    sink.bytes += line.size();
+    // Returning anything but the line's size makes libcurl stop with an error.
+    if (sink.bytes > kMaxHeaderBytes) return 0;
+    if (auto colon = line.find(':'); colon != std::string_view::npos && line.rfind("HTTP/", 0) != 0)
+        sink.headers[Lower(Trim(line.substr(0, colon)))] =
+            std::string(Trim(line.substr(colon + 1)));
     return size * count;
 }
 
@@ -118,7 +132,8 @@ void WebRequest::Run() {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &out.headers);
+    HeaderSink headers{out.headers};
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &headers);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &out.body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);

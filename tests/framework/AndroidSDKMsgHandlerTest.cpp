@@ -108,6 +108,60 @@ INSTANTIATE_TEST_SUITE_P(Texts, NotAnObjectTest,
                                            R"("receivedAdMsg")", "null", "42",
                                            "{\"function\":\"\xff\"}"));
 
+// Messages past the limits never reach a handler; the error names the limit and quotes the
+// message cut short.
+struct OverLimitCase {
+    const char* name;
+    std::string json;
+    const char* problem;
+};
+
+class OverLimitMessageTest : public BridgeTest,
+                             public ::testing::WithParamInterface<OverLimitCase> {};
+
+TEST_P(OverLimitMessageTest, IsDroppedWithTheLimitNamed) {
+    LogCapture log;
+    bridge->ReceiveMessage(GetParam().json);
+    EXPECT_TRUE(received.empty());
+    ASSERT_EQ(log.errors().size(), 1u);
+    const std::string error = log.errors()[0];
+    EXPECT_EQ(error.rfind(std::string("host message dropped, it ") + GetParam().problem, 0), 0u)
+        << error.substr(0, 200);
+    EXPECT_LT(error.size(), 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, OverLimitMessageTest,
+    ::testing::Values(
+        OverLimitCase{"AHundredThousandBrackets",
+                      R"({"function":"receivedAdMsg","msgType":[)" + std::string(100000, '[') + "}",
+                      "is 100040 bytes long, more than the 65536 bytes it may have"},
+        OverLimitCase{"TooDeepWithinTheSize",
+                      R"({"function":"receivedAdMsg","msgType":)" + std::string(30000, '[') +
+                          std::string(30000, ']') + "}",
+                      "nests deeper than 64 levels"},
+        OverLimitCase{"TooLong",
+                      R"({"function":"receivedAdMsg","pad":")" + std::string(70000, 'x') + "\"}",
+                      "is 70037 bytes long"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BridgeTest, AnUnregisteredMessageIsLoggedOnceAndCutShort) {
+    LogCapture log;
+    const std::string json = R"({"function":"unknown","pad":")" + std::string(60000, 'x') + "\"}";
+    bridge->ReceiveMessage(json);
+    ASSERT_EQ(log.errors().size(), 1u);
+    const std::string error = log.errors()[0];
+    EXPECT_EQ(
+        error.rfind("-------------------  没有配置 该方法的回调  {\"function\":\"unknown\"", 0),
+        0u);
+    EXPECT_NE(error.find("[cut, " + std::to_string(json.size()) +
+                         " bytes in all] Funcname unknown "
+                         "_funcCollection 1 -------------------"),
+              std::string::npos)
+        << error.substr(0, 200);
+    EXPECT_LT(error.size(), 1000u);
+}
+
 TEST_F(BridgeTest, RegisteringANameTwiceKeepsTheFirstHandler) {
     LogCapture log;
     int second = 0;

@@ -147,6 +147,19 @@ TEST_F(NetworkTimeTest, ADateThatCannotBeReadCallsNothingAndIsLogged) {
     EXPECT_EQ(log.Count(spdlog::level::warn, "date header cannot be read: someday"), 1);
 }
 
+// Headers far past what a web server sends end the request as an error; the date among them
+// is not taken.
+TEST_F(NetworkTimeTest, AServerSendingEndlessHeadersIsCutOff) {
+    std::string headers;
+    for (int i = 0; i < 2000; ++i)
+        headers += "X-Padding-" + std::to_string(i) + ": " + std::string(40, 'p') + "\r\n";
+    LocalHttpServer server(Response(headers + "Date: Tue, 03 Feb 2026 17:05:09 GMT\r\n"));
+    WebRequestMonitor::SetNetworkTimeAddress(server.url());
+    AskTime();
+    RunUntilDone();
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "error"}));
+}
+
 TEST_F(NetworkTimeTest, ANetworkErrorCallsTheErrorCallback) {
     WebRequestMonitor::SetNetworkTimeAddress(
         "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/");

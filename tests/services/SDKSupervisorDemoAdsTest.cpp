@@ -113,6 +113,17 @@ TEST_F(AdsTest, EveryMessageIsLoggedAsReceivedAndOtherKindsAreIgnored) {
     EXPECT_TRUE(sdk->ADSPlaying());
 }
 
+TEST_F(AdsTest, AMessageIsLoggedOnceAndCutShortHoweverItFails) {
+    LogCapture log;
+    HostSends(R"({"function":"receivedAdMsg","msgType":"x","adType":2,"pad":")" +
+              std::string(50000, 'p') + "\"}");
+    const std::string all = log.text();
+    EXPECT_EQ(log.Errors("接收的信息 ----- "), 1);
+    EXPECT_EQ(log.Errors("receivedAdMsg dropped"), 1);
+    EXPECT_LT(all.size(), 2000u);
+    EXPECT_NE(all.find("bytes in all]"), std::string::npos);
+}
+
 // Messages with a field missing or of the wrong kind: logged, dropped, nothing changes.
 class MalformedAdMessageTest : public AdsTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -97,6 +97,36 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadParamsTest,
                          ::testing::Values("{", "not json", "[1,2]", "42", "\"text\"",
                                            "{\"a\":1} trailing"));
 
+// A phone host's parameters past the limits: no parameters, and the error names the limit.
+struct OverLimitParams {
+    const char* name;
+    std::string params;
+    const char* problem;
+};
+
+class OverLimitParamsTest : public ParamsTest,
+                            public ::testing::WithParamInterface<OverLimitParams> {};
+
+TEST_P(OverLimitParamsTest, AreNotTaken) {
+    LogCapture log;
+    StartWithParams(GetParam().params);
+    EXPECT_TRUE(SDKSupervisorDemo::configParams.is_null());
+    EXPECT_EQ(log.Errors(std::string("GetConfigParam: the text of the host's params ") +
+                         GetParam().problem),
+              1)
+        << log.text().substr(0, 300);
+    EXPECT_LT(log.text().size(), 2000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OverLimitParamsTest,
+    ::testing::Values(OverLimitParams{"TooDeep", std::string(100, '[') + std::string(100, ']'),
+                                      "nests deeper than 64 levels"},
+                      OverLimitParams{"TooLong",
+                                      "{\"reviewUrl\":\"" + std::string(70000, 'u') + "\"}",
+                                      "is 70016 bytes long"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ParamsTest, EmptyParametersAreNoParameters) {
     LogCapture log;
     StartWithParams("");
