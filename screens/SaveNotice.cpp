@@ -22,24 +22,25 @@ constexpr int kRefreshFrames = 30;
 
 // Below the top bar, between the achievements button on the left and the buff views on the
 // right; three or four lines of text.
-constexpr platform::Vec2 kSize{740, 190};
+constexpr platform::Vec2 kSize{740, 220};
 constexpr float kGapBelowTopBar = 10;
-constexpr float kPadding = 18;
+constexpr float kPadding = 14;
 
 constexpr platform::Color kEdge(0.96f, 0.72f, 0.20f, 1);
 constexpr platform::Color kBack(0.13f, 0.10f, 0.09f, 0.94f);
 constexpr platform::Color kInk(1.0f, 0.84f, 0.45f, 1);
 
-// A path or key as the banner writes it: it may wrap after each "/" (a zero-width space), and
-// it reads left to right inside an Arabic sentence too (left-to-right marks on both sides
-// keep a leading "/" at its start).
+// A path or key as the banner writes it: it may wrap after each "/", "-" or "." (a zero-width
+// space), and it reads left to right inside an Arabic sentence too (left-to-right marks on
+// both sides keep a leading "/" at its start).
 std::string Shown(const std::string& name) {
     constexpr const char* kLeftToRight = "\u200E";
     constexpr const char* kMayWrap = "\u200B";
     std::string shown = kLeftToRight;
     for (std::size_t i = 0; i < name.size(); ++i) {
         shown += name[i];
-        if (name[i] == '/' && i + 1 < name.size()) shown += kMayWrap;
+        const bool separator = name[i] == '/' || name[i] == '-' || name[i] == '.';
+        if (separator && i + 1 < name.size()) shown += kMayWrap;
     }
     return shown + kLeftToRight;
 }
@@ -68,15 +69,15 @@ GameObject* Stretched(const char* name, GameObject* parent, float inset) {
 
 SaveNotice* SaveNotice::Create(platform::Transform* topBar) {
     auto* bar = dynamic_cast<RectTransform*>(topBar);
-    auto* canvas = bar ? bar->gameObject()->GetComponentInParent<platform::Canvas>() : nullptr;
-    auto* canvasRect = canvas ? RectOf(canvas->gameObject()) : nullptr;
-    if (!canvasRect) return nullptr;
-    // On the canvas itself, after the screens and their panels, so that the tutorial's mask
-    // does not keep a click from it; placed just below the top bar, wherever a notch put it.
-    canvas->UpdatePlacement();
-    const platform::Vec3 barBottom = canvasRect->InverseTransformPoint(bar->GetWorldCorners()[0]);
-    const float below = barBottom.y - canvasRect->rect().yMax();
-    GameObject* root = GameObject::Create(kName, canvas->gameObject(), true);
+    GameObject* screen = bar ? bar->gameObject()->parent() : nullptr;
+    RectTransform* screenRect = screen ? RectOf(screen) : nullptr;
+    if (!screenRect) return nullptr;
+    // The screen's last child, over its own buttons and under the panels opened over it;
+    // placed just below the top bar, wherever a notch put it.
+    if (auto* canvas = screen->GetComponentInParent<platform::Canvas>()) canvas->UpdatePlacement();
+    const platform::Vec3 barBottom = screenRect->InverseTransformPoint(bar->GetWorldCorners()[0]);
+    const float below = barBottom.y - screenRect->rect().yMax();
+    GameObject* root = GameObject::Create(kName, screen, true);
     RectTransform* rt = RectOf(root);
     rt->set_anchorMin({0.5f, 1});
     rt->set_anchorMax({0.5f, 1});
@@ -122,14 +123,17 @@ void SaveNotice::Refresh() {
     framesToRefresh_ = kRefreshFrames;
     const platform::StoreHealth health = platform::Prefs::Health();
     recordsShown_ = health.setAside.size();
-    std::string text = Compose(health, dismissed_);
+    // The tutorial's mask takes every click but the one it asks for.
+    const bool clickable = !GameDataUtils::IsinGuidance;
+    std::string text = Compose(health, dismissed_, clickable);
     GameObject* banner = banner_.get();
     if (!banner) return;
     if (text != text_)
         if (platform::Text* label = label_.get()) label->set_text(text);
     text_ = std::move(text);
     // Only damage can be clicked away; a banner about saving lets taps through to the line.
-    if (platform::Image* back = back_.get()) back->raycastTarget = recordsShown_ > dismissed_;
+    if (platform::Image* back = back_.get())
+        back->raycastTarget = clickable && recordsShown_ > dismissed_;
     banner->SetActive(!text_.empty());
 }
 
@@ -144,10 +148,14 @@ bool SaveNotice::shown() const {
     return banner && banner->activeSelf();
 }
 
-std::string SaveNotice::Compose(const platform::StoreHealth& health, std::size_t dismissed) {
+std::string SaveNotice::Compose(const platform::StoreHealth& health, std::size_t dismissed,
+                                bool clickable) {
     std::vector<std::string> lines;
+    // A folder that cannot be written is the usual cause; a locked file or a full disk the
+    // others.
     if (!health.memoryOnly && !health.saving)
-        lines.push_back(Filled("SaveNotice_Unsaved", health.file.parent_path().string()));
+        lines.push_back(Filled(health.readOnly ? "SaveNotice_Unsaved" : "SaveNotice_Failing",
+                               health.file.parent_path().string()));
     std::string keys;
     for (std::size_t i = dismissed; i < health.setAside.size(); ++i) {
         const SetAsideRecord& record = health.setAside[i];
@@ -164,7 +172,7 @@ std::string SaveNotice::Compose(const platform::StoreHealth& health, std::size_t
         }
     }
     if (!keys.empty()) lines.push_back(Filled("SaveNotice_DamagedKeys", keys));
-    if (health.setAside.size() > dismissed)
+    if (clickable && health.setAside.size() > dismissed)
         lines.push_back(GameDataUtils::GetUnitLanguageStr("SaveNotice_Close"));
     std::string text;
     for (const std::string& line : lines)

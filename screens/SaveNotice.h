@@ -1,10 +1,11 @@
 // A small banner just under the main screen's top bar about the saved game, clear of the cash
-// counter and the collect button, on the interface canvas over the screens and panels:
+// counter and the collect button, over the main screen and under the panels opened over it:
 // - while progress cannot be saved (a folder that cannot be written, a locked or vanished
 //   file) it says so and names the folder; it goes as soon as a save reaches the file again;
 // - when a damaged save was set aside (the whole file, or single keys) it says so and names
 //   the kept copy, until the player clicks the banner; what was clicked away stays away for
-//   the rest of the run.
+//   the rest of the run. While the tutorial runs, its mask takes the clicks, so the banner
+//   does not offer one then.
 // It looks at the settings store's health twice a second, and shows the "SaveNotice_*" texts
 // of "Configs/Language" in the current language. Only a banner with something to click
 // catches the pointer; the other never stands in the way of a tap on the line.
@@ -26,8 +27,8 @@ class Transform;
 
 class SaveNotice : public platform::Component {
   public:
-    // Builds the banner below `topBar` (the main screen's "UITop") on its canvas and shows
-    // what is due.
+    // Builds the banner below `topBar` (the main screen's "UITop"), as the screen's last
+    // child, and shows what is due.
     static SaveNotice* Create(platform::Transform* topBar);
 
     void Update() override;
@@ -41,8 +42,10 @@ class SaveNotice : public platform::Component {
     // (U+200B, U+200E) for wrapping and direction.
     const std::string& text() const { return text_; }
 
-    // The banner's text for `health`, leaving out the first `dismissed` records set aside.
-    static std::string Compose(const platform::StoreHealth& health, std::size_t dismissed);
+    // The banner's text for `health`, leaving out the first `dismissed` records set aside;
+    // with `clickable` it ends with how to close it.
+    static std::string Compose(const platform::StoreHealth& health, std::size_t dismissed,
+                               bool clickable);
 
     static constexpr const char* kName = "SaveNotice";
 

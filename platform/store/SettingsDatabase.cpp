@@ -100,13 +100,17 @@ std::string FileUri(const fs::path& file, std::string_view query) {
     return uri + "?" + std::string(query);
 }
 
-// A write-ahead log beside the file that holds pages the file itself may lack.
+// A write-ahead log or a rollback journal beside the file that holds pages the file itself
+// lacks or must have undone before it can be read as it stands.
 bool LogHoldsPages(const fs::path& file) {
-    fs::path log = file;
-    log += "-wal";
-    std::error_code ec;
-    const auto size = fs::file_size(log, ec);
-    return !ec && size > 0;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        fs::path log = file;
+        log += suffix;
+        std::error_code ec;
+        const auto size = fs::file_size(log, ec);
+        if (!ec && size > 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -183,7 +187,7 @@ DatabaseResult SettingsDatabase::ReadOnly(const fs::path& file, SettingsRows& ro
     DatabaseResult why;
     // First as any reader; then, where that would have to create the "-shm" file of a file in
     // write-ahead logging mode and cannot, as a file that nothing changes while it is read,
-    // which is sound only while no log beside it holds pages of its own.
+    // which is sound only while no log or journal beside it holds pages.
     for (const char* query : {"mode=ro", "immutable=1"}) {
         if (std::string_view(query) == "immutable=1" && LogHoldsPages(file)) break;
         rows = {};

@@ -65,8 +65,8 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
       // units shown after values
       "Vehicles", "Times", "Earned", "sec",
       // the save notice
-      "SaveNotice_Unsaved", "SaveNotice_DamagedFile", "SaveNotice_DamagedKeys",
-      "SaveNotice_UnreadCopy", "SaveNotice_Close"}},
+      "SaveNotice_Unsaved", "SaveNotice_Failing", "SaveNotice_DamagedFile",
+      "SaveNotice_DamagedKeys", "SaveNotice_UnreadCopy", "SaveNotice_Close"}},
 };
 
 json LoadShippedTable() {

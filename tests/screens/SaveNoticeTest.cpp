@@ -35,7 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kTop = "UI_Canvas/UI/UIMainFactory/UITop/";
-const std::string kBanner = std::string("UI_Canvas/") + SaveNotice::kName + "/Banner";
+const std::string kScreen = "UI_Canvas/UI/UIMainFactory/";
+const std::string kBanner = kScreen + SaveNotice::kName + "/Banner";
 const BigInteger kSavedCash(1234000);
 
 // The notice's text without the invisible marks it puts in paths and keys.
@@ -48,7 +49,7 @@ std::string Visible(const SaveNotice* notice) {
 }
 
 SaveNotice* Notice() {
-    GameObject* go = GameObject::FindInScenes(std::string("UI_Canvas/") + SaveNotice::kName);
+    GameObject* go = GameObject::FindInScenes(kScreen + SaveNotice::kName);
     return go ? go->GetComponent<SaveNotice>() : nullptr;
 }
 
@@ -173,12 +174,20 @@ TEST_P(DamagedSaveFile, GameStartsAndTheNoticeNamesTheKeptCopyUntilClickedAway) 
     EXPECT_NE(Visible(notice).find("The save file was damaged. It is kept as " + kept + "."),
               std::string::npos)
         << Visible(notice);
-    EXPECT_NE(Visible(notice).find("Click to close"), std::string::npos) << Visible(notice);
     EXPECT_FALSE(Overlap(kBanner, kTop + "TopPanle/Button_Collect"));
     EXPECT_FALSE(Overlap(kBanner, kTop + "TopPanle/CashBack"));
     EXPECT_FALSE(Overlap(kBanner, kTop + "TopPanle/Text_CurrentMoney"));
-
-    ASSERT_TRUE(game->Click(kBanner));
+    if (G::IsinGuidance) {
+        // The tutorial's mask takes the clicks: the banner offers none until it is over.
+        EXPECT_EQ(Visible(notice).find("Click to close"), std::string::npos) << Visible(notice);
+        G::IsinGuidance = false;
+        notice->Refresh();
+        EXPECT_NE(Visible(notice).find("Click to close"), std::string::npos) << Visible(notice);
+        notice->Dismiss();
+    } else {
+        EXPECT_NE(Visible(notice).find("Click to close"), std::string::npos) << Visible(notice);
+        ASSERT_TRUE(game->Click(kBanner));
+    }
     EXPECT_FALSE(notice->shown());
     game->Frames(90);
     EXPECT_FALSE(notice->shown()) << "the notice came back after it was clicked away";
@@ -291,6 +300,37 @@ TEST_F(SavedGameOnDisk, FirstRunSaveOfThePlayerInTheTutorialStillStartsTheTutori
     EXPECT_FALSE(Prefs::HasKey("LevelData"));
     EXPECT_TRUE(Prefs::Health().setAside.empty());
     EXPECT_FALSE(notice->shown()) << Visible(notice);
+}
+
+// ---- Saves that fail ------------------------------------------------------------------------
+
+// Another program holds the file's lock: the notice names the folder while saves fail and
+// goes with the first save that gets through.
+TEST_F(SavedGameOnDisk, LockedFileKeepsTheNoticeUpUntilASaveGetsThrough) {
+    SaveReturningPlayer();
+    Boot();
+    EXPECT_FALSE(notice->shown()) << Visible(notice);
+    {
+        RawConnection other(file);
+        other.Exec("BEGIN EXCLUSIVE");
+        G::_currentMoney = BigInteger(7777000);
+        SDKSupervisorDemo::_ins->SaveProgress();
+        game->Frames(31);
+        ASSERT_TRUE(notice->shown());
+        EXPECT_NE(Visible(notice).find("Progress cannot be saved in the folder " + data.string() +
+                                       " right now."),
+                  std::string::npos)
+            << Visible(notice);
+        SDKSupervisorDemo::_ins->SaveProgress();
+        game->Frames(31);
+        EXPECT_TRUE(notice->shown());
+        other.Exec("COMMIT");
+    }
+    SDKSupervisorDemo::_ins->SaveProgress();
+    game->Frames(31);
+    EXPECT_FALSE(notice->shown()) << Visible(notice);
+    EXPECT_NE(platform::SettingsStore(file).GetString("UserData").find("\"7777000\""),
+              std::string::npos);
 }
 
 // ---- A folder that cannot be written --------------------------------------------------------
