@@ -184,8 +184,8 @@ bool SettingsStore::ReadWithoutWriting(const std::string& why) {
     SettingsRows rows;
     DatabaseResult read = SettingsDatabase::ReadOnly(file_, rows);
     if (read.fault == DatabaseFault::Damaged) {
-        // Set aside if the folder allows it; the next save then starts a fresh file.
-        SetDamagedFileAside(read.message);
+        // Set aside where the folder allows it, and a fresh file started in its place.
+        if (SetDamagedFileAside(read.message)) return Connect();
         return Fail(why + "; keeping the settings in memory" + retry);
     }
     if (!read.ok())

@@ -33,7 +33,8 @@ struct ReadOnlyCase {
 class SettingsStoreReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {
   protected:
     TempFolder folder;
-    fs::path data = folder.path() / "data";
+    // Characters that mean something in a file address must stay part of the path.
+    fs::path data = folder.path() / "saves ?mode=rwc#%41";
     fs::path db = data / "settings.db";
 
     // Two saves; with `liveLog` the second is only in the log, as a kill leaves it.
