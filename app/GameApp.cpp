@@ -18,6 +18,7 @@
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/World.h"
+#include "data/Languages.h"
 #include "factory/GameTypes.h"
 #include "framework/WebRequestMonitor.h"
 #include "host/Analytics.h"
@@ -73,16 +74,21 @@ bool GameApp::Boot() {
     RegisterPlatformTypes();
     RegisterGameTypes();
 
-    SettingsStore& store = Prefs::Open(options_.dataDir / "scrapline.db");
-    if (!store.IsPersistent())
+    // The main screen's save notice tells the player the same; the log keeps the details.
+    const StoreHealth health = Prefs::Open(options_.dataDir / "scrapline.db").Health();
+    if (health.readOnly)
+        Log::Error(
+            "the saved game can be read but not saved; playing on from it, saving is "
+            "tried again while playing: " +
+            health.problem);
+    else if (!health.saving)
         Log::Error("the saved game cannot be opened; playing on without saving for now: " +
-                   store.LastError());
-    if (!store.RecoveredFrom().empty())
-        Log::Error("the saved game was damaged; its file was kept as " +
-                   store.RecoveredFrom().string());
+                   health.problem);
+    for (const SetAsideRecord& record : health.setAside)
+        Log::Error("the saved game was damaged; " + record.from + " was kept as " + record.keptAs);
 
     // The language chosen on the command line is the stored one, as if picked in the game.
-    if (!options_.language.empty()) Prefs::SetString("mLanguage", options_.language);
+    if (!options_.language.empty()) StoreLanguage(options_.language);
 
     HostSettings hostSettings;
     std::string hostError;

@@ -1,35 +1,21 @@
 #include "data/DamagedSave.h"
 
-#include <cmath>
-#include <limits>
-
-#include "core/Clock.h"
-#include "store/DatabaseAside.h"
 #include "store/Prefs.h"
 
 using platform::Prefs;
 
 namespace DamagedSave {
 
-std::string FreeAsideKey(std::string_view key) {
-    std::string base = std::string(key) + ".damaged-" + platform::UtcStamp(platform::Clock::Now());
-    std::string candidate = base;
-    for (int n = 2; Prefs::HasKey(candidate); ++n)
-        candidate = base + "-" + std::to_string(n);
-    return candidate;
+std::string SetAside(std::string_view key, std::string_view why) {
+    if (Prefs::HasKey(key)) return Prefs::SetKeyAside(key, why);
+    return SetAsideAs(key);
 }
 
-std::string SetAside(std::string_view key) {
-    std::string aside = FreeAsideKey(key);
-    // A key holding a number reads as "" as text; the NaN default tells the two apart.
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    float number = Prefs::GetFloat(key, nan);
-    if (!std::isnan(number))
-        Prefs::SetFloat(aside, number);
-    else
-        Prefs::SetString(aside, Prefs::GetString(key));
-    Prefs::DeleteKey(key);
-    return aside;
+std::string SetAsideAs(std::string_view key) {
+    const platform::StoreHealth health = Prefs::Health();
+    for (auto it = health.setAside.rbegin(); it != health.setAside.rend(); ++it)
+        if (it->what == platform::SetAsideRecord::What::Key && it->from == key) return it->keptAs;
+    return {};
 }
 
 }  // namespace DamagedSave

@@ -4,10 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/Log.h"
 #include "data/DBManager.h"
+#include "data/DamagedSave.h"
+#include "data/DecimalText.h"
 #include "data/GameDataUtils.h"
 #include "data/SystemLanguage.h"
 #include "resources/Resources.h"
@@ -51,15 +55,39 @@ std::string CjkLanguageHint(std::string_view code) {
     return "";
 }
 
+std::string StoredLanguage() {
+    using platform::Prefs;
+    if (!Prefs::HasKey(kStoredLanguageKey)) return {};
+    const std::string stored = Prefs::GetString(kStoredLanguageKey);
+    if (IsLanguageCode(stored)) return stored;
+    std::string why;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    if (!stored.empty())
+        why = "holds \"" + DecimalText::Excerpt(stored) + "\", none of the game's languages";
+    else if (!std::isnan(Prefs::GetFloat(kStoredLanguageKey, nan)))
+        why = "holds a number where a language code belongs";
+    else
+        return {};  // saved empty: no language chosen yet
+    const std::string key(kStoredLanguageKey);
+    const std::string aside = DamagedSave::SetAside(key, key + " " + why);
+    Log::Error("the stored language is damaged: \"" + key + "\" " + why + ". It is kept as \"" +
+               aside + "\" and the system language is used instead");
+    // Committed at once, as a damaged progress key is.
+    if (!Prefs::Save())
+        Log::Error("the settings store could not save moving \"" + key + "\" aside");
+    return {};
+}
+
+void StoreLanguage(std::string_view code) {
+    StoredLanguage();  // a damaged value is kept aside, not written over
+    platform::Prefs::SetString(kStoredLanguageKey, code);
+}
+
 void DBManager::ChooseLanguageFirst() {
-    const std::string stored = platform::Prefs::GetString(kStoredLanguageKey);
+    const std::string stored = StoredLanguage();
     if (!stored.empty()) {
-        if (IsLanguageCode(stored)) {
-            GameDataUtils::CurrentLanguage = stored;
-            return;
-        }
-        Log::Error("the stored language \"" + stored +
-                   "\" is none of the game's languages; the system language is used instead");
+        GameDataUtils::CurrentLanguage = stored;
+        return;
     }
     ChooseLanguageFirst(SystemLanguageName());
 }

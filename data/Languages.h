@@ -12,6 +12,12 @@ inline constexpr std::array<std::string_view, 9> kLanguageCodes = {"EN", "CN", "
 
 bool IsLanguageCode(std::string_view code);
 
+// The language code stored in "mLanguage", or "" when none is. A stored value that is no
+// code of the game (a number, an unknown text) is damage: it is set aside and "" returned.
+std::string StoredLanguage();
+// Stores a chosen code in "mLanguage", setting a damaged value there aside first.
+void StoreLanguage(std::string_view code);
+
 // The code for a system-language name ("German" gives "DE"). The game has no column for most
 // languages; those players get Chinese ("CN"), as do Chinese ones.
 std::string LanguageCodeOf(std::string_view systemLanguage);

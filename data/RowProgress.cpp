@@ -44,9 +44,6 @@ void DBManager::LoadLevelData() {
     if (saved.state == SavedJson::State::Present) {
         SavedFieldReader r(key);
         const auto& list = saved.value;
-        // The game saves every row; an empty list can only be damage, and would leave the
-        // player without any vehicle kind to buy.
-        if (list.empty()) r.Fail("", "holds no vehicle rows");
         if (list.size() > kinds)
             r.Fail("", "has " + std::to_string(list.size()) + " vehicle rows but the game has " +
                            std::to_string(kinds) + " kinds");
@@ -121,7 +118,7 @@ void DBManager::NewPlayerPartRows(std::vector<OptionData>& out,
 void DBManager::LoadData(const std::string& keyWord, std::vector<OptionData>& outOptionLists,
                          const std::vector<WorldBallData>& inWorldData, int length) {
     SavedJson saved = SavedJson::Read(keyWord, true);
-    if (saved.state == SavedJson::State::Present && !saved.value.empty()) {
+    if (saved.state == SavedJson::State::Present) {
         SavedFieldReader r(keyWord);
         const auto& list = saved.value;
         if (list.size() != static_cast<std::size_t>(length))

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/DamagedSave.h"
 #include "store/Prefs.h"
 
 using platform::Prefs;
@@ -44,12 +45,21 @@ SavedJson Damaged(std::string_view key, std::string why) {
 
 SavedJson SavedJson::Read(std::string_view key, bool wantArray) {
     SavedJson s;
-    if (!Prefs::HasKey(key)) return s;
+    if (!Prefs::HasKey(key)) {
+        // A row the store could not read at all was set aside by the store: damage, not a
+        // new player.
+        if (std::string aside = DamagedSave::SetAsideAs(key); !aside.empty())
+            return Damaged(key,
+                           "could not be read from the settings file (kept as \"" + aside + "\")");
+        return s;
+    }
     std::string text = Prefs::GetString(key);
     if (text.empty()) {
         const float nan = std::numeric_limits<float>::quiet_NaN();
-        if (std::isnan(Prefs::GetFloat(key, nan))) return s;  // saved empty: nothing saved
-        return Damaged(key, "holds a number instead of the saved progress text");
+        if (!std::isnan(Prefs::GetFloat(key, nan)))
+            return Damaged(key, "holds a number instead of the saved progress text");
+        // The game never saves nothing: an empty value is a save cut off or wiped.
+        return Damaged(key, "is empty");
     }
     if (text.size() > kMaxBytes)
         return Damaged(key,
@@ -59,6 +69,8 @@ SavedJson SavedJson::Read(std::string_view key, bool wantArray) {
     if (parsed.is_discarded()) return Damaged(key, "is not valid JSON (cut short or overwritten?)");
     if (wantArray && !parsed.is_array()) return Damaged(key, "is not a JSON list");
     if (!wantArray && !parsed.is_object()) return Damaged(key, "is not a JSON object");
+    // Every save writes all its rows and fields.
+    if (parsed.empty()) return Damaged(key, wantArray ? "is an empty list" : "is an empty object");
     s.state = State::Present;
     s.value = std::move(parsed);
     return s;

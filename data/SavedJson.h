@@ -1,5 +1,7 @@
-// Reading one progress key of the settings store as JSON, telling apart a key that holds
-// nothing (a new player), one that holds what the game wrote, and one that is damaged.
+// Reading one progress key of the settings store as JSON, telling apart an absent key (a new
+// player, for that key), one that holds what the game wrote, and one that is damaged: empty,
+// "null", an empty list or object, a number, text that is not JSON of the kind asked for, or
+// a row the store itself had to set aside.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -13,7 +15,6 @@ struct SavedJson {
     nlohmann::json value;  // when Present: an array or an object, as asked for
     std::string problem;   // when Damaged: what is wrong, naming the key
 
-    // An absent key and one holding the empty string both mean that nothing was saved.
     static SavedJson Read(std::string_view key, bool wantArray);
 
     // The game writes at most three levels of nesting and a few kilobytes; far more cannot

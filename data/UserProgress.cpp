@@ -109,17 +109,15 @@ void DBManager::LoadUserData() {
         }
         saved = {SavedJson::State::Damaged, {}, r.problem()};
     }
-    if (saved.state == SavedJson::State::Damaged) {
+    if (saved.state == SavedJson::State::Damaged)
         SetDamagedAside(key, saved.problem, /*commit=*/false);
-        // The tutorial begins by buying the first vehicle kind from 200 cash; a player who
-        // owns vehicles could be unable to, and no progress is saved while it runs.
-        bool ownsVehicles = false;
-        for (const OptionData& row : G::_ballOptionData)
-            ownsVehicles |= row.IsUpgrades;
-        FirstRunUserData(!ownsVehicles, true);
-        return;
-    }
-    FirstRunUserData(true, true);
+    // The tutorial begins by buying the first vehicle kind from 200 cash; a player who owns
+    // vehicles could be unable to, and no progress is saved while it runs. On a first run no
+    // vehicle rows are saved yet, so the tutorial starts as it always has.
+    bool ownsVehicles = false;
+    for (const OptionData& row : G::_ballOptionData)
+        ownsVehicles |= row.IsUpgrades;
+    FirstRunUserData(!ownsVehicles, true);
 }
 
 void DBManager::loadTimeBuffs() {
@@ -175,7 +173,7 @@ void DBManager::NewPlayerAchievementRows() {
 void DBManager::LoadAchievementsProgress() {
     const std::string key = "AchievementsData";
     SavedJson saved = SavedJson::Read(key, true);
-    if (saved.state == SavedJson::State::Present && !saved.value.empty()) {
+    if (saved.state == SavedJson::State::Present) {
         SavedFieldReader r(key);
         std::vector<CurrentAchievementData> rows;
         std::set<std::string> seen;

@@ -22,6 +22,7 @@
 #include "screens/CustonScrollCtrl.h"
 #include "screens/EnumUtils.h"
 #include "screens/PatrsCustonScrollCtrl.h"
+#include "screens/SaveNotice.h"
 #include "screens/UI_BuffView.h"
 #include "services/SDKSupervisorDemo.h"
 #include "ui/Button.h"
@@ -329,6 +330,7 @@ void UIMainFactory::SetSoundIcons(bool on) {
 // ---- Start ------------------------------------------------------------------------------
 
 void UIMainFactory::Start() {
+    SaveNotice::Create(tranTop);
     RegisterEvents();
     RefreshPurchaseStates();
     if (_currentMoney)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <regex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -51,6 +52,21 @@ fs::path FreeAsidePath(const fs::path& file, std::string_view label) {
     for (int n = 2; TakenWithJournals(candidate); ++n)
         candidate = base + "-" + std::to_string(n);
     return candidate;
+}
+
+std::string FreeAsideKey(std::string_view key, std::string_view label,
+                         std::chrono::system_clock::time_point at,
+                         const std::function<bool(std::string_view)>& taken) {
+    const std::string base = std::string(key) + "." + std::string(label) + "-" + UtcStamp(at);
+    std::string candidate = base;
+    for (int n = 2; taken(candidate); ++n)
+        candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+bool IsDamagedAsideKey(std::string_view key) {
+    static const std::regex pattern(R"([\s\S]*\.damaged-[0-9]{8}-[0-9]{6}(-[0-9]+)?)");
+    return std::regex_match(key.begin(), key.end(), pattern);
 }
 
 bool MoveDatabaseAside(const fs::path& file, const fs::path& target, std::string& error) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ std::string UtcStamp(std::chrono::system_clock::time_point at);
 // A free name beside `file`: "<name>.<label>-<UTC stamp>", with "-2", "-3"... added when that
 // name (or one of its journal files) is already taken.
 std::filesystem::path FreeAsidePath(const std::filesystem::path& file, std::string_view label);
+
+// A free name for a key of the store set aside: "<key>.<label>-<UTC stamp>", with "-2",
+// "-3"... added while `taken` says the name is in use.
+std::string FreeAsideKey(std::string_view key, std::string_view label,
+                         std::chrono::system_clock::time_point at,
+                         const std::function<bool(std::string_view)>& taken);
+// Whether `key` is a name FreeAsideKey gives with the label "damaged".
+bool IsDamagedAsideKey(std::string_view key);
 
 // Renames `file` to `target` together with the journal files SQLite keeps beside it ("-wal",
 // "-shm", "-journal" become `target` + the same suffix, so the moved copy still opens as one

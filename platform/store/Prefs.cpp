@@ -46,11 +46,17 @@ void Prefs::SetFloat(std::string_view key, float value) {
 void Prefs::DeleteKey(std::string_view key) {
     Get().DeleteKey(key);
 }
+std::string Prefs::SetKeyAside(std::string_view key, std::string_view why) {
+    return Get().SetKeyAside(key, why);
+}
 std::vector<std::string> Prefs::Keys() {
     return Get().Keys();
 }
 bool Prefs::Save() {
     return Get().Save();
+}
+StoreHealth Prefs::Health() {
+    return Get().Health();
 }
 void Prefs::Close() {
     Current().reset();

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/StoreHealth.h"
+
 namespace platform {
 
 class SettingsStore;
@@ -26,9 +28,13 @@ class Prefs {
     static void SetString(std::string_view key, std::string_view value);
     static void SetFloat(std::string_view key, float value);
     static void DeleteKey(std::string_view key);
+    // Moves the value aside as "<key>.damaged-<stamp>" and returns that name ("" if absent).
+    static std::string SetKeyAside(std::string_view key, std::string_view why);
     static std::vector<std::string> Keys();
     // Commits every change since the last save as one transaction.
     static bool Save();
+    // How the store stands with its file.
+    static StoreHealth Health();
     static void Close();
 };
 

@@ -70,7 +70,7 @@ TEST_F(DamagedSave, EachKindOfDamageFallsBackForThatKeyAlone) {
         {"UserData", [](json s) { return Set(s, P("/_currentLevelMaxExp"), "0"); },
          "\"_currentLevelMaxExp\" must be above 0"},
         {"LevelData", [](json) { return "not json"; }, "not valid JSON"},
-        {"LevelData", [](json) { return "[]"; }, "holds no vehicle rows"},
+        {"LevelData", [](json) { return "[]"; }, "is an empty list"},
         {"LevelData", [](json s) { return Set(s, P("/3/_indexID"), 4); }, "[3]: \"_indexID\""},
         {"LevelData", [](json s) { return Set(s, P("/2/_mlebelBtntext"), "0"); },
          "[2]: \"_mlebelBtntext\" must be above 0"},

@@ -63,7 +63,10 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
       "Firepower", "Firepower_Info", "RareMetals", "RareMetals_Info", "Bomb", "Bomb_Info",
       "SpOutPut", "SpOutPut_Info", "Lubricant", "Lubricant_Info",
       // units shown after values
-      "Vehicles", "Times", "Earned", "sec"}},
+      "Vehicles", "Times", "Earned", "sec",
+      // the save notice
+      "SaveNotice_Unsaved", "SaveNotice_Failing", "SaveNotice_DamagedFile",
+      "SaveNotice_DamagedKeys", "SaveNotice_UnreadCopy", "SaveNotice_Close"}},
 };
 
 json LoadShippedTable() {

@@ -169,14 +169,17 @@ TEST_F(SavedProgress, OlderSavesFillInWhatTheyLack) {
     EXPECT_EQ(G::_AllBuffsList[0].Multi, 0);
 }
 
-TEST_F(SavedProgress, AnEmptyAchievementListGivesFirstLevelRows) {
+TEST_F(SavedProgress, AnEmptyAchievementListGivesFirstLevelRowsAndIsKeptAside) {
     Prefs::SetString("AchievementsData", "[]");
     ASSERT_TRUE(Load().ok);
     ASSERT_EQ(G::_currentAchievementsDatas.size(), 6u);
     EXPECT_EQ(G::_currentAchievementsDatas[3]._StrID, "LifeTimeCash");
     EXPECT_EQ(G::_currentAchievementsDatas[3]._targetNum.ToString(),
               G::_worldAchievementsDatas["LifeTimeCash"].TargetNum[0]);
-    EXPECT_TRUE(Prefs::HasKey("AchievementsData"));  // not damage: left as it is
+    // Every save writes all six rows: an empty list is damage, kept aside like any other.
+    EXPECT_FALSE(Prefs::HasKey("AchievementsData"));
+    ASSERT_EQ(Prefs::Health().setAside.size(), 1u);
+    EXPECT_EQ(Prefs::GetString(Prefs::Health().setAside[0].keptAs), "[]");
 }
 
 TEST_F(SavedProgress, NothingIsSavedBeforeLoadingHasFinished) {

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/Engine.h"
 #include "core/Input.h"
+#include "core/Random.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/World.h"
@@ -26,6 +27,11 @@
 #include "ui/InputScript.h"
 
 using namespace platform;
+
+namespace {
+// The seed of the engine's random source before anything sets one (core/Random.cpp).
+constexpr std::uint64_t kFreshProcessSeed = 0x5C4A9u;
+}  // namespace
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
@@ -70,6 +76,9 @@ void GameHarness::ResetGlobals() {
     Time::Reset();
     Input::Reset();
     Clock::Unpin();
+    // The draws a fresh process starts with, so that a game plays out the same whether its
+    // test runs alone or after others in one process.
+    Random::InitState(kFreshProcessSeed);
     GameDataUtils::ResetToInitialValues();
     CommonWorkFlow::CommonFlowEventMonitor::Clear();
     MSoundManager::soundDemoAudioDatas().clear();
