@@ -263,9 +263,10 @@ void GameController::LoadPendingOfflineIncome() {
     std::string text = platform::Prefs::GetString(kOfflinePendingKey);
     auto amount = GameDataUtils::TryGetBigIntegerInString(text);
     if (!amount || *amount < BigInteger(0)) {
-        std::string aside = DamagedSave::SetAside(kOfflinePendingKey);
-        platform::Log::Error(std::string("the saved offline income \"") + kOfflinePendingKey +
-                             "\" is not an amount; kept as \"" + aside + "\"");
+        const std::string why =
+            std::string("the saved offline income \"") + kOfflinePendingKey + "\" is not an amount";
+        std::string aside = DamagedSave::SetAside(kOfflinePendingKey, why);
+        platform::Log::Error(why + "; kept as \"" + aside + "\"");
         return;
     }
     offlinePending_ = *amount;
