@@ -455,8 +455,8 @@ void UIMainFactory::ShowGatherTips(const BigInteger& money) {
     // latest, and tips every second for hours leave no copies piling up in the scheduler.
     if (_mScheduler) _mScheduler->UnSchedule("_collectTopTips");
     Schedule(
-        [this] {
-            if (_collectTopTips) _collectTopTips->set_text("");
+        [](UIMainFactory& me) {
+            if (me._collectTopTips) me._collectTopTips->set_text("");
         },
         1.0f, "_collectTopTips");
 }
@@ -529,7 +529,7 @@ void UIMainFactory::LoopShowCollectStr() {
             _LevelUpBtn->set_interactable(full);
         }
     }
-    Schedule([this] { LoopShowCollectStr(); }, 0.5f, "");
+    Schedule(&UIMainFactory::LoopShowCollectStr, 0.5f, "");
 }
 
 void UIMainFactory::LoopCheckShopAndBoostADS() {
@@ -537,7 +537,7 @@ void UIMainFactory::LoopCheckShopAndBoostADS() {
         Send("ShopCustonScrollCtrl");
         Send("UpdataBootScrollItem");
     }
-    Schedule([this] { LoopCheckShopAndBoostADS(); }, 2.0f, "LoopCheckShopAndBoostADS");
+    Schedule(&UIMainFactory::LoopCheckShopAndBoostADS, 2.0f, "LoopCheckShopAndBoostADS");
 }
 
 void UIMainFactory::OnShowCoinAnimation(CEventObj* payload) {
