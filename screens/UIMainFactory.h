@@ -139,7 +139,6 @@ class UIMainFactory : public BaseView {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnEnter() override;
     // Escape closes the panel on top, or else the open tab panel, as a desktop game does.
     void Update() override;
