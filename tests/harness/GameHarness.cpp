@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/Engine.h"
 #include "core/Input.h"
+#include "core/Random.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/World.h"
@@ -70,6 +71,7 @@ void GameHarness::ResetGlobals() {
     Time::Reset();
     Input::Reset();
     Clock::Unpin();
+    Random::Reset();
     GameDataUtils::ResetToInitialValues();
     CommonWorkFlow::CommonFlowEventMonitor::Clear();
     MSoundManager::soundDemoAudioDatas().clear();
