@@ -18,6 +18,7 @@
 #include "framework/CEventMonitor.h"
 #include "framework/MSoundManager.h"
 #include "physics/MousePicker.h"
+#include "physics/Physics2D.h"
 #include "physics/PhysicsWorld.h"
 #include "render/RenderSystem.h"
 #include "resources/Resources.h"
@@ -72,6 +73,8 @@ void GameHarness::ResetGlobals() {
     Input::Reset();
     Clock::Unpin();
     Random::Reset();
+    // The game sets its own layer matrix; a test after it starts from the engine's.
+    Physics2D::ResetSettings();
     GameDataUtils::ResetToInitialValues();
     CommonWorkFlow::CommonFlowEventMonitor::Clear();
     MSoundManager::soundDemoAudioDatas().clear();
