@@ -6,7 +6,7 @@
 // first unit with the key. Repeating behaviour is a unit whose callback schedules its own key.
 //
 // A component schedules its timers tied to itself: Schedule(this, &MapRoot::LoopX, 1, "LoopX")
-// or Schedule(this, [](MapRoot& me) { ... }, 1, "").  Once the component is destroyed its units
+// or Schedule(this, [](MapRoot& me) { ... }, 1, ""). Once the component is destroyed its units
 // are as good as gone: they are never called, no key lookup finds them, no count sees them,
 // and the next pass drops them with what they hold. Each Schedule sets the unit's owner anew,
 // so a keyed unit re-timed by another component (or by nobody) follows its latest owner.
