@@ -40,11 +40,12 @@ class LogicScheduler {
     using Callback = platform::InplaceFunction<void()>;
     struct ScheduleUnit {
         int endFrameIndex = 0;
+        // Beside the end frame, so that a pass looking at a unit reads one cache line.
+        bool owned = false;
         Callback callback;
         std::string key;
         // The object the callback calls into, for a unit tied to one.
         platform::Ref<const platform::Object> owner;
-        bool owned = false;
         bool OwnerGone() const { return owned && !owner; }
     };
 
