@@ -160,7 +160,12 @@ class MapRoot : public platform::Component {
 
   private:
     CommonWorkFlow::LogicScheduler* Scheduler() const;
-    void Schedule(CommonWorkFlow::LogicScheduler::Callback fn, float delay, std::string_view key);
+    // A timer tied to this map: `fn` is a member function or a callable taking `MapRoot&`.
+    template <class F>
+    void Schedule(F fn, float delay, std::string_view key) {
+        if (CommonWorkFlow::LogicScheduler* s = Scheduler())
+            s->Schedule(this, std::move(fn), delay, key);
+    }
     void UnSchedule(std::string_view key);
     void RefreshVehiclesOnLine(int kind);
     platform::Routine OpeningRoutine();

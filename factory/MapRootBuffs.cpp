@@ -95,7 +95,7 @@ void MapRoot::LoopFastCashCD() {
     GameDataUtils::FastCashCD -= 1;
     timeText = CountdownText(GameDataUtils::FastCashCD, false);
     if (GameDataUtils::FastCashCD <= 0) return;
-    Schedule([this] { LoopFastCashCD(); }, 1.0f, "");
+    Schedule(&MapRoot::LoopFastCashCD, 1.0f, "");
 }
 
 void MapRoot::LoopCheckBuffState() {
@@ -107,7 +107,7 @@ void MapRoot::LoopCheckBuffState() {
     }
     s.duration = d;
     buffDuration = CountdownText(d, false);
-    Schedule([this] { LoopCheckBuffState(); }, 1.0f, "LoopCheckBuffState");
+    Schedule(&MapRoot::LoopCheckBuffState, 1.0f, "LoopCheckBuffState");
 }
 
 void MapRoot::LoopCheckBuffState2() {
@@ -119,7 +119,7 @@ void MapRoot::LoopCheckBuffState2() {
     }
     s.duration = d;
     timeTextBuffADS = CountdownText(d, true);
-    Schedule([this] { LoopCheckBuffState2(); }, 1.0f, "LoopCheckBuffState2");
+    Schedule(&MapRoot::LoopCheckBuffState2, 1.0f, "LoopCheckBuffState2");
 }
 
 void MapRoot::LoopCheckBuffState3() {
@@ -132,7 +132,7 @@ void MapRoot::LoopCheckBuffState3() {
     }
     s.duration = d;
     timeTextBuffSP = std::to_string(d);
-    Schedule([this] { LoopCheckBuffState3(); }, 1.0f, "LoopCheckBuffState3");
+    Schedule(&MapRoot::LoopCheckBuffState3, 1.0f, "LoopCheckBuffState3");
 }
 
 void MapRoot::LoopCheckTruckBuffState() {
@@ -144,5 +144,5 @@ void MapRoot::LoopCheckTruckBuffState() {
     }
     s.duration = d;
     truckX4BuffDuration = CountdownText(d, false);
-    Schedule([this] { LoopCheckTruckBuffState(); }, 1.0f, "LoopCheckTruckBuffState");
+    Schedule(&MapRoot::LoopCheckTruckBuffState, 1.0f, "LoopCheckTruckBuffState");
 }

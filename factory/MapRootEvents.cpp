@@ -41,15 +41,15 @@ std::int64_t NowSeconds() {
 
 void MapRoot::RandomInFirst() {
     Schedule(
-        [this] {
-            if (_projectSpecific) _projectSpecific->movingBall();
+        [](MapRoot& me) {
+            if (me._projectSpecific) me._projectSpecific->movingBall();
         },
         GameDataUtils::_randomContent.StartTime, "");
 }
 
 void MapRoot::RandomOutSomeTime() {
     UnSchedule("RandomOutSomeTime");
-    Schedule([this] { RandomComeAgain(); }, GameDataUtils::_randomContent.FadeTime,
+    Schedule(&MapRoot::RandomComeAgain, GameDataUtils::_randomContent.FadeTime,
              "RandomOutSomeTime");
 }
 
@@ -57,8 +57,8 @@ void MapRoot::RandomComeAgain() {
     UnSchedule("RandomOutSomeTime");
     if (_projectSpecific) _projectSpecific->StopMovingBall();
     Schedule(
-        [this] {
-            if (_projectSpecific) _projectSpecific->movingBall();
+        [](MapRoot& me) {
+            if (me._projectSpecific) me._projectSpecific->movingBall();
         },
         GameDataUtils::_randomContent.InterValTime, "");
 }
@@ -76,7 +76,7 @@ void MapRoot::LoopRandomEventSPApper() {
         }
         _currentEventSPApper += 1;
     }
-    Schedule([this] { LoopRandomEventSPApper(); }, 1.0f, "LoopRandomEventSPApper");
+    Schedule(&MapRoot::LoopRandomEventSPApper, 1.0f, "LoopRandomEventSPApper");
 }
 
 void MapRoot::DispatchBuff() {
@@ -185,10 +185,10 @@ void MapRoot::AddSpeedBtnClick() {
             topSpeedTime = NowSeconds();
             isTopSpeed = true;
         }
-        Schedule([this] { CountTimeToColdDown(); }, acc._MaxKeepTime, "CountTimeToColdDown");
+        Schedule(&MapRoot::CountTimeToColdDown, acc._MaxKeepTime, "CountTimeToColdDown");
         return;
     }
-    Schedule([this] { loopClickCount(); }, acc._ReduceTime, "loopClickCount");
+    Schedule(&MapRoot::loopClickCount, acc._ReduceTime, "loopClickCount");
     AccelerateAction();
 }
 
@@ -228,7 +228,7 @@ void MapRoot::loopClickCount() {
         }
         return;
     }
-    Schedule([this] { loopClickCount(); }, 1.0f, "loopClickCount");
+    Schedule(&MapRoot::loopClickCount, 1.0f, "loopClickCount");
 }
 
 void MapRoot::CountTimeToColdDown() {
@@ -238,6 +238,5 @@ void MapRoot::CountTimeToColdDown() {
     if (!GameDataUtils::isHasGuidedScore) ++GameDataUtils::CountTimeToColdDownTime;
     if (_dPlateing) _dPlateing->SetTeethNormal();
     if (_motionClip) _motionClip->SetColorNormal();
-    Schedule([this] { loopClickCount(); }, GameDataUtils::_accelerate._ReduceTime,
-             "loopClickCount");
+    Schedule(&MapRoot::loopClickCount, GameDataUtils::_accelerate._ReduceTime, "loopClickCount");
 }

@@ -19,8 +19,8 @@ void MapRoot::CheckGuidanceOpen() {
     CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("GuidanceOpenVehicle", nullptr);
     if (_motionClip) tempSpeed = _motionClip->Speed;
     Schedule(
-        [this] {
-            if (_motionClip) _motionClip->Speed = 0;
+        [](MapRoot& me) {
+            if (me._motionClip) me._motionClip->Speed = 0;
         },
         3.0f, "");
 }
@@ -29,14 +29,14 @@ void MapRoot::UIMainGuidanceEnd() {
     platform::Ref<ProductsBall> tutorialVehicle(CreateBallOnce());
     guidanceBallClick = false;
     Schedule(
-        [this, tutorialVehicle] {
-            if (platform::Animation* finger = guidanceFigerAnim.get()) {
+        [tutorialVehicle](MapRoot& me) {
+            if (platform::Animation* finger = me.guidanceFigerAnim.get()) {
                 finger->gameObject()->SetActive(true);
                 finger->Play();
             }
-            if (DropCameraScroll* drop = _DropCtrl.get()) drop->LerpPos(13665);
-            guidanceBallClick = true;
-            FingerFollows(tutorialVehicle);
+            if (DropCameraScroll* drop = me._DropCtrl.get()) drop->LerpPos(13665);
+            me.guidanceBallClick = true;
+            me.FingerFollows(tutorialVehicle);
         },
         6.0f, "");
 }
@@ -47,7 +47,7 @@ void MapRoot::FingerFollows(platform::Ref<ProductsBall> vehicle) {
     ProductsBall* b = vehicle.get();
     if (!finger || !b || guidancethreePoint || !GameDataUtils::IsinGuidance) return;
     finger->transform()->set_position(b->transform()->position());
-    Schedule([this, vehicle] { FingerFollows(vehicle); }, 0.02f, "GuidanceFinger");
+    Schedule([vehicle](MapRoot& me) { me.FingerFollows(vehicle); }, 0.02f, "GuidanceFinger");
 }
 
 void MapRoot::OnClickProBallInGuidance() {

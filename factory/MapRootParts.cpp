@@ -191,7 +191,7 @@ void MapRoot::LoopIconParts() {
         SDKSupervisorDemo::_ins->HasVideoADS() && cEventObj.partIndex != -1)
         UpgradeExclamationEventObj.iShow = true;
     Dispatch("ShowUpgradesExclamation", &UpgradeExclamationEventObj);
-    Schedule([this] { LoopIconParts(); }, 1.0f, "LoopIconParts");
+    Schedule(&MapRoot::LoopIconParts, 1.0f, "LoopIconParts");
 }
 
 void MapRoot::ListenerParPirce() {
@@ -205,7 +205,7 @@ void MapRoot::ListenerParPirce() {
         UnSchedule("LoopIconParts");
         return;
     }
-    Schedule([this] { ListenerParPirce(); }, 1.0f, "ListenerParPirce");
+    Schedule(&MapRoot::ListenerParPirce, 1.0f, "ListenerParPirce");
 }
 
 void MapRoot::CalculateVedioUpgradeTime() {
@@ -214,5 +214,5 @@ void MapRoot::CalculateVedioUpgradeTime() {
         return;
     }
     --vedioTimer;
-    Schedule([this] { CalculateVedioUpgradeTime(); }, 1.0f, "CalculateVedioUpgradeTime");
+    Schedule(&MapRoot::CalculateVedioUpgradeTime, 1.0f, "CalculateVedioUpgradeTime");
 }

@@ -25,7 +25,7 @@ void MapRoot::LocalLoopCreateBall() {
         return;
     }
     CreateBallOnce();
-    Schedule([this] { LocalLoopCreateBall(); }, GameDataUtils::LoopCreateBallTime,
+    Schedule(&MapRoot::LocalLoopCreateBall, GameDataUtils::LoopCreateBallTime,
              "LocalLoopCreateBall");
 }
 
@@ -90,7 +90,7 @@ void MapRoot::WaringFlowWillBeBlock() {
             _mfactoryFlowState = FactoryFlowState::CrushBlock;
         }
     }
-    Schedule([this] { WaringFlowWillBeBlock(); }, 0.25f, "WaringFlowWillBeBlock");
+    Schedule(&MapRoot::WaringFlowWillBeBlock, 0.25f, "WaringFlowWillBeBlock");
 }
 
 void MapRoot::ReStartGameLoop() {
@@ -98,14 +98,14 @@ void MapRoot::ReStartGameLoop() {
     // is usually pending: cancel before re-arming, or every look leaves a copy of it behind.
     if (_mfactoryFlowState == FactoryFlowState::ExtrusionBlock) {
         UnSchedule("LocalLoopCreateBall");
-        Schedule([this] { LocalLoopCreateBall(); }, 3.0f, "LocalLoopCreateBall");
+        Schedule(&MapRoot::LocalLoopCreateBall, 3.0f, "LocalLoopCreateBall");
     } else if (_mfactoryFlowState == FactoryFlowState::CrushBlock) {
         UnSchedule("LocalLoopCreateBall");
-        Schedule([this] { LocalLoopCreateBall(); }, 3.0f, "LocalLoopCreateBall");
+        Schedule(&MapRoot::LocalLoopCreateBall, 3.0f, "LocalLoopCreateBall");
         UnSchedule("LoopMotionClip");
         Schedule(
-            [this] {
-                if (_motionClip) _motionClip->LoopMotionClip();
+            [](MapRoot& me) {
+                if (me._motionClip) me._motionClip->LoopMotionClip();
             },
             2.0f, "LoopMotionClip");
     }

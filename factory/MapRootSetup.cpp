@@ -64,11 +64,6 @@ CommonWorkFlow::LogicScheduler* MapRoot::Scheduler() const {
     return GameController::_instance ? &GameController::_instance->mLogicScheduler() : nullptr;
 }
 
-void MapRoot::Schedule(CommonWorkFlow::LogicScheduler::Callback fn, float delay,
-                       std::string_view key) {
-    if (auto* s = Scheduler()) s->Schedule(std::move(fn), delay, key);
-}
-
 void MapRoot::UnSchedule(std::string_view key) {
     if (auto* s = Scheduler()) s->UnSchedule(key);
 }

@@ -17,25 +17,36 @@ int LogicScheduler::CurrentFrame() {
 }
 
 void LogicScheduler::Schedule(Callback callback, float delay, std::string_view key) {
+    Arm(std::move(callback), delay, key, nullptr);
+}
+
+std::vector<std::shared_ptr<LogicScheduler::ScheduleUnit>>::iterator LogicScheduler::FindLive(
+    std::string_view key) {
+    return std::find_if(mScheduleList.begin(), mScheduleList.end(),
+                        [&](const auto& u) { return u->key == key && !u->OwnerGone(); });
+}
+
+void LogicScheduler::Arm(Callback callback, float delay, std::string_view key,
+                         const platform::Object* owner) {
     if (!callback) return;
     std::shared_ptr<ScheduleUnit> unit;
     if (!key.empty()) {
-        auto it = std::find_if(mScheduleList.begin(), mScheduleList.end(),
-                               [&](const auto& u) { return u->key == key; });
+        auto it = FindLive(key);
         if (it != mScheduleList.end()) unit = *it;
     }
     if (!unit) unit = NewUnit();
     unit->endFrameIndex = CurrentFrame() + TimeHelper::TotalCaculateLogicFrameCount(delay);
     unit->callback = std::move(callback);
     unit->key = key;
+    unit->owner = owner;
+    unit->owned = owner != nullptr;
     // A found unit keeps its earlier place as well.
     mScheduleList.push_back(std::move(unit));
 }
 
 void LogicScheduler::UnSchedule(std::string_view key) {
     if (key.empty()) return;
-    auto it = std::find_if(mScheduleList.begin(), mScheduleList.end(),
-                           [&](const auto& u) { return u->key == key; });
+    auto it = FindLive(key);
     if (it == mScheduleList.end()) return;
     std::shared_ptr<ScheduleUnit> unit = std::move(*it);
     it = mScheduleList.erase(it);
@@ -55,7 +66,18 @@ std::shared_ptr<LogicScheduler::ScheduleUnit> LogicScheduler::NewUnit() {
 void LogicScheduler::Retire(std::shared_ptr<ScheduleUnit> unit) {
     // What the callback holds goes now, as it would with the unit; the key's storage stays.
     unit->callback = nullptr;
+    unit->owner.reset();
+    unit->owned = false;
     spareUnits_.push_back(std::move(unit));
+}
+
+void LogicScheduler::DropAt(std::size_t at) {
+    std::shared_ptr<ScheduleUnit> unit = std::move(mScheduleList[at]);
+    mScheduleList.erase(mScheduleList.begin() + static_cast<std::ptrdiff_t>(at));
+    // An owner destroyed during this pass may leave a place of its unit before this one, which
+    // the next pass takes out: the unit is reused only once no place of it is left.
+    if (std::find(mScheduleList.begin(), mScheduleList.end(), unit) == mScheduleList.end())
+        Retire(std::move(unit));
 }
 
 void LogicScheduler::OnLoginLoop(int logicFrameIndex) {
@@ -65,6 +87,11 @@ void LogicScheduler::OnLoginLoop(int logicFrameIndex) {
     // The length is read again at every step: units appended during the pass are examined in
     // this same pass.
     while (i < mScheduleList.size()) {
+        // A unit whose owner is gone leaves the list unheard, due or not.
+        if (mScheduleList[i]->OwnerGone()) {
+            DropAt(i);
+            continue;
+        }
         if (currLogicLoopIndex < mScheduleList[i]->endFrameIndex) {
             ++i;
             continue;
@@ -80,16 +107,21 @@ void LogicScheduler::OnLoginLoop(int logicFrameIndex) {
         auto it = std::find(mScheduleList.begin(), mScheduleList.end(), tempScheduleUnit);
         if (it != mScheduleList.end()) it = mScheduleList.erase(it);
         // Any later place of the unit comes after the first.
-        if (std::find(it, mScheduleList.end(), tempScheduleUnit) == mScheduleList.end())
-            Retire(std::move(tempScheduleUnit));
+        std::shared_ptr<ScheduleUnit> done = std::move(tempScheduleUnit);
+        if (std::find(it, mScheduleList.end(), done) == mScheduleList.end())
+            Retire(std::move(done));
     }
-    tempScheduleUnit.reset();
+}
+
+std::size_t LogicScheduler::pendingCount() const {
+    return static_cast<std::size_t>(std::count_if(mScheduleList.begin(), mScheduleList.end(),
+                                                  [](const auto& u) { return !u->OwnerGone(); }));
 }
 
 std::pair<std::string, std::size_t> LogicScheduler::MostPendingKey() const {
     std::map<std::string_view, std::size_t> counts;
     for (const auto& u : mScheduleList)
-        ++counts[u->key];
+        if (!u->OwnerGone()) ++counts[u->key];
     std::pair<std::string, std::size_t> most;
     for (const auto& [key, n] : counts)
         if (n > most.second) most = {std::string(key), n};
@@ -97,8 +129,9 @@ std::pair<std::string, std::size_t> LogicScheduler::MostPendingKey() const {
 }
 
 std::size_t LogicScheduler::CountKey(std::string_view key) const {
-    return static_cast<std::size_t>(std::count_if(mScheduleList.begin(), mScheduleList.end(),
-                                                  [&](const auto& u) { return u->key == key; }));
+    return static_cast<std::size_t>(
+        std::count_if(mScheduleList.begin(), mScheduleList.end(),
+                      [&](const auto& u) { return u->key == key && !u->OwnerGone(); }));
 }
 
 }  // namespace CommonWorkFlow

@@ -9,7 +9,7 @@
 
 #include "core/Component.h"
 #include "core/Math.h"
-#include "framework/CEventMonitor.h"
+#include "framework/DispatchQueue.h"
 
 namespace platform {
 class Prefab;

@@ -35,12 +35,11 @@ void DivisionEffect::initRig(platform::Vec3 pos) {
     } else {
         boomTime = 1.5f;
     }
-    platform::Ref<DivisionEffect> self(this);
     if (GameController* gc = GameController::_instance)
         gc->mLogicScheduler().Schedule(
-            [self] {
-                if (self && PoolManager::_ins)
-                    PoolManager::_ins->EnqueueEffectInPool(self->_type, self.get());
+            this,
+            [](DivisionEffect& me) {
+                if (PoolManager::_ins) PoolManager::_ins->EnqueueEffectInPool(me._type, &me);
             },
             boomTime, "");
 }

@@ -151,7 +151,10 @@ void GatherAnimationController::ShowAniamtion(Vec2 EndPos, int AnimationType) {
         ++DiamondIndexInList;
         if (_mScheduler)
             _mScheduler->Schedule(
-                [this, EndPos, AnimationType] { ShowAniamtion(EndPos, AnimationType); },
+                this,
+                [EndPos, AnimationType](GatherAnimationController& me) {
+                    me.ShowAniamtion(EndPos, AnimationType);
+                },
                 kDiamondGap, kDiamondKey);
         return;
     }

@@ -47,15 +47,14 @@ void WarningLines::ShowWarningEffect(int index) {
 void WarningLines::HideWarningEffect(int index, float duration) {
     GameController* gc = GameController::_instance;
     if (!gc) return;
-    platform::Ref<WarningLines> self(this);
     const char* key = index == 0 ? "HideWarningEffect0" : "HideWarningEffect1";
     // Shown again every quarter second while the line stays blocked: the fade waits for the
     // last showing, and no copies of it pile up meanwhile.
     gc->mLogicScheduler().UnSchedule(key);
     gc->mLogicScheduler().Schedule(
-        [self, index] {
-            if (!self) return;
-            LumTweenSpriteAlpha* t = index == 0 ? self->_mspriteRenderer0 : self->_mspriteRenderer1;
+        this,
+        [index](WarningLines& me) {
+            LumTweenSpriteAlpha* t = index == 0 ? me._mspriteRenderer0 : me._mspriteRenderer1;
             if (t) t->PlayReverse();
         },
         duration, key);

@@ -78,7 +78,7 @@ void MotionClip::LoopMotionClip() {
     if (ClipPlaneTran1) ClipPlaneTran1->set_position({d, tempVec.y, tempVec.z});
     if (ClipPlaneTran) ClipPlaneTran->set_position({-d, tempVec.y, tempVec.z});
     if (GameController* gc = GameController::_instance)
-        gc->mLogicScheduler().Schedule([this] { LoopMotionClip(); }, 0.01f, "LoopMotionClip");
+        gc->mLogicScheduler().Schedule(this, &MotionClip::LoopMotionClip, 0.01f, "LoopMotionClip");
 }
 
 void MotionClip::SetingMotionClip() {

@@ -34,9 +34,10 @@ namespace {
 constexpr float kParkedAt = 1000;
 constexpr std::uint32_t kCrushLayerMask = 0x4000;  // layer 14: vehicles and the press plates
 
-void OneOff(CommonWorkFlow::LogicScheduler::Callback fn, float delay) {
+template <class F>
+void OneOff(ProductsBall* ball, F fn, float delay) {
     if (GameController* gc = GameController::_instance)
-        gc->mLogicScheduler().Schedule(std::move(fn), delay, "");
+        gc->mLogicScheduler().Schedule(ball, std::move(fn), delay, "");
 }
 }  // namespace
 
@@ -74,12 +75,8 @@ void ProductsBall::initRig(Vec3 pos) {
         _rig->set_position({pos.x, pos.y});
     }
     if (_collider2D) _collider2D->set_enabled(true);
-    platform::Ref<ProductsBall> self(this);
     OneOff(
-        [self] {
-            if (self) self->_isRecycled = true;
-        },
-        0.1f);
+        this, [](ProductsBall& me) { me._isRecycled = true; }, 0.1f);
 }
 
 void ProductsBall::ShowRareMetal(bool on) {
@@ -256,12 +253,8 @@ void ProductsBall::Update() {
             else if (pos.x >= 2.6f)
                 _rig->AddForce({-1000, 0});
         }
-        platform::Ref<ProductsBall> self(this);
         OneOff(
-            [self] {
-                if (self) self->AddFoce = false;
-            },
-            5.0f);
+            this, [](ProductsBall& me) { me.AddFoce = false; }, 5.0f);
     }
     if (_productsBallType == ProductsBallType::Bingger && GameDataUtils::IsinGuidance && _rig)
         _rig->set_drag(1);

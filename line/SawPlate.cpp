@@ -77,12 +77,9 @@ void SawPlate::SetTriangNumb(int numb) {
     _currentTriJourney.clear();
     initTriangleObj(numb);
     CaculatingVecAverageFormJourney();
-    platform::Ref<SawPlate> self(this);
-    auto start = [self] {
-        if (self) self->isInit = true;
-    };
     if (GameController* gc = GameController::_instance)
-        gc->mLogicScheduler().Schedule(start, 0.1f, "");
+        gc->mLogicScheduler().Schedule(
+            this, [](SawPlate& me) { me.isInit = true; }, 0.1f, "");
     else
         isInit = true;
 }

@@ -173,12 +173,9 @@ void LumTweenAlpha::PlayReverse() {
 
 void LumTweenAlpha::Des() {
     // Without an image it hands its work to a text fader and goes away a second later.
-    platform::Ref<LumTweenAlpha> self(this);
-    auto remove = [self] {
-        if (self) platform::Destroy(self.get());
-    };
     if (GameController::_instance)
-        GameController::_instance->mLogicScheduler().Schedule(remove, 1.0f, "");
+        GameController::_instance->mLogicScheduler().Schedule(
+            this, [](LumTweenAlpha& me) { platform::Destroy(&me); }, 1.0f, "");
     else
         platform::Destroy(this);
     auto* text = gameObject()->AddComponent<LumTweenTextAlpha>();

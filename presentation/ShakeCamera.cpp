@@ -120,13 +120,8 @@ void AutoHide::Hdie() {
     gameObject()->SetActive(false);
 }
 void AutoHide::OnEnable() {
-    platform::Ref<AutoHide> self(this);
     if (GameController* gc = GameController::_instance)
-        gc->mLogicScheduler().Schedule(
-            [self] {
-                if (self) self->Hdie();
-            },
-            hideTime, "");
+        gc->mLogicScheduler().Schedule(this, &AutoHide::Hdie, hideTime, "");
 }
 
 // ---- Bezier mover -----------------------------------------------------------------------

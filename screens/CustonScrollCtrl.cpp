@@ -11,7 +11,7 @@ using CommonWorkFlow::CommonFlowEventMonitor;
 using CommonWorkFlow::ListenerDel;
 
 namespace {
-// The refresh event, also the listener's identity (compared by address).
+// The refresh event.
 constexpr const char* kUpdate = "UpdataBallScrollItem";
 }  // namespace
 
@@ -24,10 +24,9 @@ void CustonScrollCtrl::Awake() {
 
 void CustonScrollCtrl::Start() {
     CommonFlowEventMonitor::AddEventListener(
-        kUpdate, ListenerDel<CommonWorkFlow::CEventObj>(
-                     this, kUpdate, [this](const std::string&, CommonWorkFlow::CEventObj*) {
-                         SetCellDataNotCreate(&GameDataUtils::_ballOptionData);
-                     }));
+        kUpdate, ListenerDel<CommonWorkFlow::CEventObj>(this, [](CustonScrollCtrl& me) {
+            me.SetCellDataNotCreate(&GameDataUtils::_ballOptionData);
+        }));
     auto& rows = GameDataUtils::_ballOptionData;
     AtlasTextureManage* atlas = AtlasTextureManage::getInstance();
     const std::string pack = EnumUtils::GetTexturePackPath(TexturePackPath::WorldCarTexGroup);
@@ -36,11 +35,6 @@ void CustonScrollCtrl::Start() {
         if (atlas) rows[i]._msprite = atlas->LoadAtlasSprite(pack, rows[i]._mlebel);
     }
     SetCellData(&rows);
-}
-
-void CustonScrollCtrl::OnDestroy() {
-    CommonFlowEventMonitor::RemoveEventListener(
-        kUpdate, ListenerDel<CommonWorkFlow::CEventObj>(this, kUpdate, nullptr));
 }
 
 platform::Image* CustonScrollCtrl::GetGuidanceImage() const {

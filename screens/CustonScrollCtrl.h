@@ -13,7 +13,6 @@ class CustonScrollCtrl : public CommonWorkFlow::BaseController<OptionData> {
   public:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     // The face of the first live row's buy button, for the tutorial.
     platform::Image* GetGuidanceImage() const;
 };

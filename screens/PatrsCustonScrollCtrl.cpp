@@ -11,7 +11,7 @@ using CommonWorkFlow::CommonFlowEventMonitor;
 using CommonWorkFlow::ListenerDel;
 
 namespace {
-// Event names, also the listeners' identities (compared by address).
+// Event names.
 constexpr const char* kUpdate = "UpdataPatrsScrollItem";
 constexpr const char* kAppoint = "AddAppointBallData";
 constexpr const char* kUnappoint = "DeleteAppointBallData";
@@ -30,27 +30,20 @@ void PatrsCustonScrollCtrl::Awake() {
 
 void PatrsCustonScrollCtrl::Start() {
     CommonFlowEventMonitor::AddEventListener(
-        kUpdate, ListenerDel<CEventObj>(this, kUpdate, [this](const std::string&, CEventObj*) {
-            SetCellDataNotCreate(&GameDataUtils::_PartsOptionData);
+        kUpdate, ListenerDel<CEventObj>(this, [](PatrsCustonScrollCtrl& me) {
+            me.SetCellDataNotCreate(&GameDataUtils::_PartsOptionData);
         }));
     CommonFlowEventMonitor::AddEventListener(
-        kAppoint, ListenerDel<CEventObj>(this, kAppoint, [this](const std::string&, CEventObj* e) {
-            if (e) AppointData(e->partIndex, true);
+        kAppoint, ListenerDel<CEventObj>(this, [](PatrsCustonScrollCtrl& me, CEventObj* e) {
+            if (e) me.AppointData(e->partIndex, true);
         }));
     CommonFlowEventMonitor::AddEventListener(
-        kUnappoint,
-        ListenerDel<CEventObj>(this, kUnappoint, [this](const std::string&, CEventObj* e) {
-            if (e) AppointData(e->partIndex, false);
+        kUnappoint, ListenerDel<CEventObj>(this, [](PatrsCustonScrollCtrl& me, CEventObj* e) {
+            if (e) me.AppointData(e->partIndex, false);
         }));
     for (int row = 0; row < 8; ++row)
         SetItemData(row, row, kPartIcons[row]);
     SetCellData(&GameDataUtils::_PartsOptionData);
-}
-
-void PatrsCustonScrollCtrl::OnDestroy() {
-    for (const char* name : {kUpdate, kAppoint, kUnappoint})
-        CommonFlowEventMonitor::RemoveEventListener(name,
-                                                    ListenerDel<CEventObj>(this, name, nullptr));
 }
 
 void PatrsCustonScrollCtrl::SetItemData(int row, int index, const std::string& sprite) {

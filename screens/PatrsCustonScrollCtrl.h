@@ -14,7 +14,6 @@ class PatrsCustonScrollCtrl : public CommonWorkFlow::BaseController<OptionData> 
   public:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void SetItemData(int row, int index, const std::string& sprite);
     // Marks row `itemIndex` as offered (or no longer offered) for a free video upgrade.
     void AppointData(int itemIndex, bool isVedio);

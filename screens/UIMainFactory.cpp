@@ -65,20 +65,6 @@ constexpr const char* kShowCoinAnimation = "ShowCoinAnimation";
 constexpr const char* kUIMainLanguageSetting = "UIMainLanguageSetting";
 constexpr const char* kTheInfoOfTruck = "TheInfoOfTruck";
 
-const char* const kAllEvents[] = {kUpdateTextMoney,
-                                  kUpGentext,
-                                  kGatherMoney,
-                                  kUpdateOnlyCollectMoney,
-                                  kShowUpgradesExclamation,
-                                  kShowVehicleExclamation,
-                                  kShowAchievementTips,
-                                  kGuidanceOpenVehicle,
-                                  kOpenShopPlane,
-                                  kAppearSpBUff,
-                                  kShowCoinAnimation,
-                                  kUIMainLanguageSetting,
-                                  kTheInfoOfTruck};
-
 void Send(const char* name) {
     CommonFlowEventMonitor::DisPatchEvent(name, nullptr);
 }
@@ -345,38 +331,30 @@ void UIMainFactory::Start() {
     TheInfoOfTruck();
 }
 
+// Tied to this screen: they go with it.
 void UIMainFactory::RegisterEvents() {
-    auto add = [this](const char* name, std::function<void(CEventObj*)> fn) {
-        CommonFlowEventMonitor::AddEventListener(
-            name,
-            ListenerDel<CEventObj>(
-                this, name, [fn = std::move(fn)](const std::string&, CEventObj* e) { fn(e); }));
+    auto add = [this](const char* name, auto fn) {
+        CommonFlowEventMonitor::AddEventListener(name, ListenerDel<CEventObj>(this, std::move(fn)));
     };
-    add(kUpdateTextMoney, [this](CEventObj* e) { OnUpdateTextMoney(e); });
-    add(kUpGentext, [this](CEventObj*) { OnUpGentext(); });
-    add(kGatherMoney, [this](CEventObj* e) { OnGatherMoney(e); });
-    add(kUpdateOnlyCollectMoney, [this](CEventObj*) { UpdateOnlyCollectMoney(); });
+    add(kUpdateTextMoney, &UIMainFactory::OnUpdateTextMoney);
+    add(kUpGentext, &UIMainFactory::OnUpGentext);
+    add(kGatherMoney, &UIMainFactory::OnGatherMoney);
+    add(kUpdateOnlyCollectMoney, &UIMainFactory::UpdateOnlyCollectMoney);
     add(kShowUpgradesExclamation,
-        [this](CEventObj* e) { SetActive(UpgradesExclamation, e && e->iShow); });
+        [](UIMainFactory& me, CEventObj* e) { SetActive(me.UpgradesExclamation, e && e->iShow); });
     add(kShowVehicleExclamation,
-        [this](CEventObj* e) { SetActive(VehicleExclamation, e && e->iShow); });
-    add(kShowAchievementTips, [this](CEventObj* e) {
+        [](UIMainFactory& me, CEventObj* e) { SetActive(me.VehicleExclamation, e && e->iShow); });
+    add(kShowAchievementTips, [](UIMainFactory& me, CEventObj* e) {
         bool has = e && e->iShow;
-        SetActive(uiAchievementHas, has);
-        SetActive(uiAchievementNormal, !has);
+        SetActive(me.uiAchievementHas, has);
+        SetActive(me.uiAchievementNormal, !has);
     });
-    add(kGuidanceOpenVehicle, [this](CEventObj*) { OnGuidanceOpenVehicle(); });
-    add(kOpenShopPlane, [this](CEventObj*) { MovingRectCheck(Shop); });
-    add(kAppearSpBUff, [](CEventObj*) {});
-    add(kShowCoinAnimation, [this](CEventObj* e) { OnShowCoinAnimation(e); });
-    add(kUIMainLanguageSetting, [this](CEventObj*) { LanguageSetting(); });
-    add(kTheInfoOfTruck, [this](CEventObj*) { TheInfoOfTruck(); });
-}
-
-void UIMainFactory::OnDestroy() {
-    for (const char* name : kAllEvents)
-        CommonFlowEventMonitor::RemoveEventListener(name,
-                                                    ListenerDel<CEventObj>(this, name, nullptr));
+    add(kGuidanceOpenVehicle, &UIMainFactory::OnGuidanceOpenVehicle);
+    add(kOpenShopPlane, [](UIMainFactory& me) { me.MovingRectCheck(Shop); });
+    add(kAppearSpBUff, [](UIMainFactory&) {});
+    add(kShowCoinAnimation, &UIMainFactory::OnShowCoinAnimation);
+    add(kUIMainLanguageSetting, &UIMainFactory::LanguageSetting);
+    add(kTheInfoOfTruck, &UIMainFactory::TheInfoOfTruck);
 }
 
 void UIMainFactory::OnEnter() {
@@ -458,8 +436,8 @@ void UIMainFactory::ShowGatherTips(const BigInteger& money) {
     // latest, and tips every second for hours leave no copies piling up in the scheduler.
     if (_mScheduler) _mScheduler->UnSchedule("_collectTopTips");
     Schedule(
-        [this] {
-            if (_collectTopTips) _collectTopTips->set_text("");
+        [](UIMainFactory& me) {
+            if (me._collectTopTips) me._collectTopTips->set_text("");
         },
         1.0f, "_collectTopTips");
 }
@@ -532,7 +510,7 @@ void UIMainFactory::LoopShowCollectStr() {
             _LevelUpBtn->set_interactable(full);
         }
     }
-    Schedule([this] { LoopShowCollectStr(); }, 0.5f, "");
+    Schedule(&UIMainFactory::LoopShowCollectStr, 0.5f, "");
 }
 
 void UIMainFactory::LoopCheckShopAndBoostADS() {
@@ -540,7 +518,7 @@ void UIMainFactory::LoopCheckShopAndBoostADS() {
         Send("ShopCustonScrollCtrl");
         Send("UpdataBootScrollItem");
     }
-    Schedule([this] { LoopCheckShopAndBoostADS(); }, 2.0f, "LoopCheckShopAndBoostADS");
+    Schedule(&UIMainFactory::LoopCheckShopAndBoostADS, 2.0f, "LoopCheckShopAndBoostADS");
 }
 
 void UIMainFactory::OnShowCoinAnimation(CEventObj* payload) {

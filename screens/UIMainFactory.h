@@ -139,7 +139,6 @@ class UIMainFactory : public BaseView {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnEnter() override;
     // The main screen stays for the whole run: Escape and quitting never close it.
     void OnDismiss() override {}
@@ -174,16 +173,10 @@ class UIMainFactory : public BaseView {
     void OnGuidanceOpenVehicle();
     void ShowMoneyTexts();
     void SetSoundIcons(bool on);
-    // A timer that does nothing once the screen is gone. A template, so that the callable is
-    // kept in the timer itself rather than on the heap.
+    // A timer tied to this screen: `fn` is a member function or a callable taking
+    // `UIMainFactory&`. A template, so that the callable is kept in the timer itself.
     template <class F>
     void Schedule(F fn, float delay, std::string_view key) {
-        if (!_mScheduler) return;
-        platform::Ref<UIMainFactory> self(this);
-        _mScheduler->Schedule(
-            [self, fn = std::move(fn)]() mutable {
-                if (self.get()) fn();
-            },
-            delay, key);
+        if (_mScheduler) _mScheduler->Schedule(this, std::move(fn), delay, key);
     }
 };

@@ -72,13 +72,15 @@ void UIMainFactory::OnGuidanceOpenVehicle() {
         UIMainFactory* s = self.get();
         if (!s) return;
         s->Schedule(
-            [s] {
+            [](UIMainFactory& me) {
                 GameController* c = GameController::_instance;
                 platform::Image* buy =
-                    s->vehicleScrollCtrl ? s->vehicleScrollCtrl->GetGuidanceImage() : nullptr;
+                    me.vehicleScrollCtrl ? me.vehicleScrollCtrl->GetGuidanceImage() : nullptr;
                 CircleGuidanceController* second = c ? c->OpenGuidanceUICtrl(buy) : nullptr;
                 if (!second) return;
-                platform::Ref<UIMainFactory> again(s);
+                // The mask keeps this press for later and reaches the screen through a
+                // reference that goes null with it.
+                platform::Ref<UIMainFactory> again(&me);
                 second->hasClick = [again] {
                     SDKSupervisorDemo::GADesignEvent("Guide_Unlock", {});
                     UIMainFactory* m = again.get();

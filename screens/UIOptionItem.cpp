@@ -164,25 +164,14 @@ void UIOptionItem::TimeCounter() {
         if (s) s->UnSchedule("TimeCounter");
         return;
     }
-    platform::Ref<UIOptionItem> self(this);
-    if (s)
-        s->Schedule(
-            [self] {
-                if (UIOptionItem* row = self.get()) row->TimeCounter();
-            },
-            0.1f, "TimeCounter");
+    if (s) s->Schedule(this, &UIOptionItem::TimeCounter, 0.1f, "TimeCounter");
 }
 
 void UIOptionItem::OnHoldPoint() {
     if (isup || _CurrentItem.isMAX || _CurrentItem.isVedioState) return;
     UpgradesEvent();
-    platform::Ref<UIOptionItem> self(this);
     if (CommonWorkFlow::LogicScheduler* s = Scheduler())
-        s->Schedule(
-            [self] {
-                if (UIOptionItem* row = self.get()) row->OnHoldPoint();
-            },
-            0.1f, "OnHoldPoint");
+        s->Schedule(this, &UIOptionItem::OnHoldPoint, 0.1f, "OnHoldPoint");
 }
 
 void UIOptionItem::OnItemPointUp(platform::BaseEventData&) {

@@ -124,11 +124,7 @@ void UIPartsOptionItem::VedioToUpgrade() {
             ImageGrey::OnImageGrey(ImageBtn);
         }
     }
-    platform::Ref<UIPartsOptionItem> self(this);
     if (GameController* gc = GameController::_instance)
-        gc->mLogicScheduler().Schedule(
-            [self] {
-                if (auto* row = self.get()) row->VedioToUpgrade();
-            },
-            1.0f, "VedioToUpgrade");
+        gc->mLogicScheduler().Schedule(this, &UIPartsOptionItem::VedioToUpgrade, 1.0f,
+                                       "VedioToUpgrade");
 }

@@ -3,7 +3,7 @@
 namespace platform {
 
 std::mt19937_64& Random::engine() {
-    static std::mt19937_64 e(0x5C4A9u);
+    static std::mt19937_64 e(kStartSeed);
     return e;
 }
 

@@ -18,6 +18,7 @@
 #include "framework/CEventMonitor.h"
 #include "framework/MSoundManager.h"
 #include "physics/MousePicker.h"
+#include "physics/Physics2D.h"
 #include "physics/PhysicsWorld.h"
 #include "render/RenderSystem.h"
 #include "resources/Resources.h"
@@ -27,11 +28,6 @@
 #include "ui/InputScript.h"
 
 using namespace platform;
-
-namespace {
-// The seed of the engine's random source before anything sets one (core/Random.cpp).
-constexpr std::uint64_t kFreshProcessSeed = 0x5C4A9u;
-}  // namespace
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
@@ -76,9 +72,9 @@ void GameHarness::ResetGlobals() {
     Time::Reset();
     Input::Reset();
     Clock::Unpin();
-    // The draws a fresh process starts with, so that a game plays out the same whether its
-    // test runs alone or after others in one process.
-    Random::InitState(kFreshProcessSeed);
+    Random::Reset();
+    // The game sets its own layer matrix; a test after it starts from the engine's.
+    Physics2D::ResetSettings();
     GameDataUtils::ResetToInitialValues();
     CommonWorkFlow::CommonFlowEventMonitor::Clear();
     MSoundManager::soundDemoAudioDatas().clear();

@@ -22,7 +22,6 @@ class LineBomb : public LineFixture {
         CommonWorkFlow::CommonFlowEventMonitor::AddEventListener(
             "UpdateTextMoney",
             CommonWorkFlow::ListenerDel<CommonWorkFlow::CEventObj>(
-                this, "count",
                 [this](const std::string&, CommonWorkFlow::CEventObj*) { ++moneyTextUpdates_; }));
     }
 
