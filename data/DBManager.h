@@ -122,4 +122,5 @@ class DBManager : public platform::Component {
     bool tablesBroken_ = false;
     bool started_ = false;
     bool loaded_ = false;
+    bool savesFailing_ = false;
 };

@@ -17,8 +17,15 @@ bool DBManager::SaveData() {
     SaveUserData();
     SaveAllBuffsState();
     SaveAchievementData();
-    if (platform::Prefs::Save()) return true;
-    platform::Log::Error("the progress could not be saved; it stays pending for the next save");
+    if (platform::Prefs::Save()) {
+        if (savesFailing_) platform::Log::Info("the progress is saved again");
+        savesFailing_ = false;
+        return true;
+    }
+    // Said once: the game tries again every few seconds while it is played.
+    if (!savesFailing_)
+        platform::Log::Error("the progress could not be saved; it stays pending for the next save");
+    savesFailing_ = true;
     return false;
 }
 

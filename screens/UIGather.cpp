@@ -264,14 +264,8 @@ void UIGather::loopCheckAdsShowState() {
         EnableDoubleButton();
         return;
     }
-    auto* s = Scheduler();
-    if (!s) return;
-    platform::Ref<UIGather> self(this);
-    s->Schedule(
-        [self] {
-            if (UIGather* me = self.get()) me->loopCheckAdsShowState();
-        },
-        kAdsPollSeconds, kAdsPollKey);
+    if (auto* s = Scheduler())
+        s->Schedule(this, &UIGather::loopCheckAdsShowState, kAdsPollSeconds, kAdsPollKey);
 }
 
 // ---- The number animation ---------------------------------------------------------------
@@ -407,7 +401,7 @@ void UIGather::ResetUI() {
     Send("ShowCoinAnimation", &cEvent);
     auto* s = Scheduler();
     if (s) s->UnSchedule(kAdsPollKey);
-    auto close = [] {
+    auto close = [](UIGather&) {
         // The tutorial ends with its gather; its first mask still lies beneath this panel.
         if (AtTutorialGatherStep()) {
             GameController::_instance->_mapRoot()->EndOftheGuidance();
@@ -418,9 +412,9 @@ void UIGather::ResetUI() {
         if (GameController* gc = GameController::_instance) gc->OfferOfflineIncome();
     };
     if (s)
-        s->Schedule(close, kCloseDelaySeconds, "");
+        s->Schedule(this, close, kCloseDelaySeconds, "");
     else
-        close();
+        close(*this);
     if (SDKSupervisorDemo::_ins) SDKSupervisorDemo::_ins->RemoveADS(SDKSupervisorDemo::kBannerSlot);
 }
 
