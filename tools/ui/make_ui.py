@@ -274,8 +274,8 @@ def speed_up():
 
 TABS = [
     ("Settings", "ICON_Setting", "Settings", None),
-    ("Shop", "ICON_Shop", "Shop", None),
-    ("Boost", "ICON_Boost", "Boost", None),
+    ("Shop", "ICON_Shop", "Shop", "ShopCustonScrollCtrl"),
+    ("Boost", "ICON_Boost", "Boost", "BoostCustonScrollCtrl"),
     ("Upgrades", "ICON_Upgrades", "Upgrades", "PatrsCustonScrollCtrl"),
     ("Vehicle", "ICON_Vehicle", "Vehicle", "CustonScrollCtrl"),
 ]
@@ -433,6 +433,9 @@ def main():
     write("Prefabs/UI/UIGuidanceMask.json", guidance_mask())
     for name, clip in clips().items():
         write("Animations/UI/%s.json" % name, clip)
+    # The boost and shop rows and the dashboard and level-up panels.
+    import make_lists_ui
+    make_lists_ui.generate(os.path.join(ROOT, ".."))
 
 
 if __name__ == "__main__":
