@@ -76,7 +76,7 @@ bool Autoplay::Decide() {
     // A video is playing: watch it to the end, for its reward.
     if (Live("HostVideoOverlay")) return false;
     if (GameDataUtils::IsinGuidance) return FollowTutorial();
-    return HandleGatherPanel() || Shop() || Collect() || TapVehicle();
+    return HandleGatherPanel() || TakeListOffers() || Shop() || Collect() || TapVehicle();
 }
 
 bool Autoplay::FollowTutorial() {
