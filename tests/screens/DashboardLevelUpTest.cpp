@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "anim/Animation.h"
 #include "core/Transform.h"
@@ -14,6 +15,7 @@
 #include "screens/GatherTestSupport.h"
 #include "screens/UIDashboard.h"
 #include "screens/UILevelUpgrade.h"
+#include "screens/UIOptionItem.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -43,6 +45,49 @@ class RewardPanels : public gather_testing::GatherGameTest {
     }
     static std::string TextOf(platform::Text* t) { return t ? t->text() : "?"; }
 };
+
+// ---- The templates ------------------------------------------------------------------------
+
+TEST_F(RewardPanels, TheTemplatesHoldEveryChildThePanelsAndRowsLookUp) {
+    gc->OpenUIDashboard();
+    game->Frames(2);
+    auto* dash = Shown<UIDashboard>("UIDashboard");
+    ASSERT_NE(dash, nullptr);
+    const void* dashboard[] = {dash->_lebel,           dash->_btContent,     dash->needleImage,
+                               dash->_needleAnimation, dash->profitTimeText, dash->ADSPlayButton,
+                               dash->adsButtonImage,   dash->adsButtonText,  dash->adsImage,
+                               dash->closeButton};
+    for (const void* child : dashboard)
+        EXPECT_NE(child, nullptr);
+    EXPECT_EQ(dash->angleArrays, (std::vector<float>{78, 42.5f, 0, -42.5f, -78}));
+    dash->OnCloseButton();
+    gc->OpenUILevelUpgrade(0, BigInteger(1), BigInteger(2), BigInteger(3));
+    game->Frames(2);
+    auto* up = Shown<UILevelUpgrade>("UILevelUpgrade");
+    ASSERT_NE(up, nullptr);
+    const void* levelUp[] = {up->Panel_Select,        up->ADSButton,         up->greyADSBtnImage,
+                             up->greyVedioImage,      up->greyFreeText,      up->diamondButton,
+                             up->greyDiamondBtnImage, up->greyDiamondImage,  up->greyDiamondText,
+                             up->closeButton,         up->commonLevelImage,  up->commonLevelText,
+                             up->strongerLevelImage,  up->strongerLevelText, up->strongthLevelImage,
+                             up->strongthLevelText};
+    for (const void* child : levelUp)
+        EXPECT_NE(child, nullptr);
+    for (const char* tab : {"Boost", "Shop"}) {
+        GameObject* content = GameObject::FindInScenes(
+            std::string("UI_Canvas/UI/UIMainFactory/UIRL/CommodityPanelGroup/") + tab +
+            "/Panel_Settings/Content");
+        ASSERT_NE(content, nullptr) << tab;
+        ASSERT_GT(content->childCount(), 0u) << tab;
+        auto* row = content->child(0)->GetComponent<UIOptionItem>();
+        ASSERT_NE(row, nullptr) << tab;
+        const void* rowChildren[] = {row->_lebel,   row->_LebelScend,   row->_btn,
+                                     row->btnAnim,  row->_LebelBtnText, row->_TipsImage,
+                                     row->ImageBtn, row->_icon};
+        for (const void* child : rowChildren)
+            EXPECT_NE(child, nullptr) << tab;
+    }
+}
 
 // ---- The dashboard ------------------------------------------------------------------------
 
