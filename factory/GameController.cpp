@@ -156,10 +156,6 @@ void GameController::OpenUIGather(const BigInteger& money) {
     if (UIGather* panel = OpenGatherPanel()) panel->OnShowFastCash(money);
 }
 
-void GameController::OpenUILuck(const RandomContentText& tex) {
-    platform::Log::Info("the luck panel is not built yet; it would offer " + tex.StrID);
-}
-
 void GameController::OpenUILevelUpgrade(int UpIndex, const BigInteger&, const BigInteger&,
                                         const BigInteger&) {
     platform::Log::Info("the level-up panel is not built yet; it would offer kind " +

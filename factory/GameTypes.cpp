@@ -27,6 +27,7 @@
 #include "render/SortingLayers.h"
 #include "resources/ComponentRegistry.h"
 #include "screens/GatherTypes.h"
+#include "screens/RewardPanelTypes.h"
 #include "screens/ScreenTypes.h"
 #include "services/SDKSupervisorDemo.h"
 
@@ -85,6 +86,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<GuidanceEventPenetrate>("GuidanceEventPenetrate");
     RegisterScreenTypes();
     RegisterGatherTypes();
+    RegisterRewardPanelTypes();
 }
 
 std::vector<std::string> GameScenes() {

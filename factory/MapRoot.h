@@ -142,6 +142,9 @@ class MapRoot : public platform::Component {
     int vedioTimer = 0;
     int _maxelevelIndex = 0;
 
+    // A truck's award is waiting to be taken (the truck button shows it has arrived).
+    bool isGainTruck = false;
+
     // Countdown texts the screens show.
     std::string timeText, buffDuration, timeTextBuffADS, timeTextBuffSP, truckDuration,
         truckX4BuffDuration;

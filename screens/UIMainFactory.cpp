@@ -118,6 +118,8 @@ void UIMainFactory::Awake() {
                                        "GreenCar_" + std::to_string(n));
     alarmColor = HexColor::HexToColor("F33D3DFF");
     AttachControls();
+    AttachStatusControls();
+    SetUpLevelMode();
     SetSoundIcons(MSoundManager::isAllVolumeOn());
     if (_collectLevel)
         _collectLevel->set_text("LEVEL " + std::to_string(GameDataUtils::_currentLevel));
@@ -188,6 +190,8 @@ void UIMainFactory::FindChildren() {
 
     if (auto* t = find("MultipleList"))
         uI_BuffViews = t->gameObject()->GetComponentsInChildren<UI_BuffView>(true);
+    for (UI_BuffView* view : uI_BuffViews)
+        if (view) view->FindParts();
     AlarmTips = ChildComponent<Image>(root, "UITop/TopPanle/ICON_Alarm/Image");
     if (auto* t = find("Dashboard/Window1")) dashWindow1 = t->gameObject();
     _dashboradTex = ChildComponent<Text>(root, "Dashboard/Window1/Text");
@@ -326,6 +330,7 @@ void UIMainFactory::Start() {
         _collectMoney->set_text(
             "$" + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 2));
     if (_currentDiamond) _currentDiamond->set_text(DiamondText());
+    RestoreLevelMode();
     LoopShowCollectStr();
     LoopCheckShopAndBoostADS();
     TheInfoOfTruck();
@@ -351,7 +356,7 @@ void UIMainFactory::RegisterEvents() {
     });
     add(kGuidanceOpenVehicle, &UIMainFactory::OnGuidanceOpenVehicle);
     add(kOpenShopPlane, [](UIMainFactory& me) { me.MovingRectCheck(Shop); });
-    add(kAppearSpBUff, [](UIMainFactory&) {});
+    add(kAppearSpBUff, &UIMainFactory::OnAppearSpBUff);
     add(kShowCoinAnimation, &UIMainFactory::OnShowCoinAnimation);
     add(kUIMainLanguageSetting, &UIMainFactory::LanguageSetting);
     add(kTheInfoOfTruck, &UIMainFactory::TheInfoOfTruck);
@@ -381,18 +386,11 @@ void UIMainFactory::LanguageSetting() {
         if (Text* heading = ChildComponent<Text>(transform(), base + "/Title"))
             heading->set_text(UpperAscii(Word(keys[i])));
     }
+    LevelModeLanguage();
     TheInfoOfTruck();
     for (const char* e : {"ShopCustonScrollCtrl", "UpdataBootScrollItem", "UpdataPatrsScrollItem",
                           "UpdataBallScrollItem"})
         Send(e);
-}
-
-void UIMainFactory::OnLevelMode() {
-    if (GameDataUtils::IsinGuidance) return;
-    MSoundManager::PlaySound("Button", 1);
-    isLevelMode = true;
-    if (topPanle) topPanle->SetActive(false);
-    if (uiLevelUp) uiLevelUp->SetActive(true);
 }
 
 // ---- Money ------------------------------------------------------------------------------
@@ -528,23 +526,4 @@ void UIMainFactory::OnShowCoinAnimation(CEventObj* payload) {
                                           payload->GatherTypeAnim);
     else
         _coinAnimation->PlayCoinAnimation(endCoinPos, coinCollectEffects, 0);
-}
-
-// ---- Truck and special-buff pictures ----------------------------------------------------
-
-std::shared_ptr<platform::Sprite> UIMainFactory::LoadTexturePackageImage(int n) {
-    if (AtlasTextureManage* atlas = AtlasTextureManage::getInstance())
-        _buffSprite = atlas->LoadAtlasSprite(EnumUtils::GetTexturePackPath(TexturePackPath::UIMain),
-                                             "Buff0" + std::to_string(n));
-    return _buffSprite;
-}
-
-void UIMainFactory::TheInfoOfTruck() {
-    // The truck's state is shown once the trucks arrive in the game; until then the button
-    // shows the truck at rest.
-    SetActive(truckFillImage, false);
-    SetActive(truckImage, false);
-    SetActive(truckOriginImage, true);
-    if (truckText) truckText->set_text("<color=#FEB102>" + Word("TRUCK") + "</color>");
-    if (truckFillImage) truckFillImage->fillAmount = 0;
 }

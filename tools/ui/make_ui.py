@@ -11,6 +11,8 @@ Run from the repository root:  python3 tools/ui/make_ui.py
 import json
 import os
 
+import make_luck_ui
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "resources")
 UI = "TexturesOnLoad/UIMianTexture:"
 
@@ -179,9 +181,8 @@ def top_bar():
                  label("Text", stretch(20, 0, 20, 0), "LEVEL UP", 34),
              ]),
     ], active=False)
-    # Level mode is not offered: the button stays hidden.
-    level_mode = node("ButtonLevelMode", top_left(960, 180, 90, 84),
-                      [image("Button_blue", sliced=True, raycast=True), button()], active=False)
+    # Shown by the screen once the tutorial is over (tools/ui/make_luck_ui.py).
+    level_mode = make_luck_ui.level_mode_button()
     return node("UITop", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                           "anchoredPosition": [0, 0], "sizeDelta": [0, 296]},
                 None, [top_panle, level_up, level_mode])
@@ -433,6 +434,7 @@ def main():
     write("Prefabs/UI/UIGuidanceMask.json", guidance_mask())
     for name, clip in clips().items():
         write("Animations/UI/%s.json" % name, clip)
+    make_luck_ui.write_all(os.path.join(ROOT, ".."))
 
 
 if __name__ == "__main__":
