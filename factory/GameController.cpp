@@ -21,7 +21,9 @@
 #include "framework/TimeHelper.h"
 #include "framework/WebRequestMonitor.h"
 #include "resources/FieldReader.h"
+#include "screens/UIDashboard.h"
 #include "screens/UIGather.h"
+#include "screens/UILevelUpgrade.h"
 #include "screens/UIMainFactory.h"
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
@@ -119,13 +121,21 @@ CircleGuidanceController* GameController::OpenGuidanceUICtrl(platform::Image* ta
     return mask;
 }
 
-// The panels of the achievements, the dashboard, the truck and the settings arrive with the
-// events of the game; until then their buttons say so in the log.
+// The panels of the achievements, the truck and the settings arrive with the events of the
+// game; until then their buttons say so in the log.
 void GameController::OpenUIAchievements() {
     platform::Log::Info("the achievements panel is not built yet");
 }
 void GameController::OpenUIDashboard() {
-    platform::Log::Info("the dashboard panel is not built yet");
+    PanelManager* pm = PanelManager::instance();
+    UIDashboard* panel = pm ? pm->OpenPanel<UIDashboard>("UIDashboard", "Prefabs/UI/UIDashboard",
+                                                         OpenPanelType::Open_NotDisable)
+                            : nullptr;
+    if (!panel) {
+        platform::Log::Error("the dashboard panel cannot be opened");
+        return;
+    }
+    panel->InitNeedleState();
 }
 void GameController::OpenUITruckPanel() {
     platform::Log::Info("the truck panel is not built yet");
@@ -156,10 +166,19 @@ void GameController::OpenUIGather(const BigInteger& money) {
     if (UIGather* panel = OpenGatherPanel()) panel->OnShowFastCash(money);
 }
 
-void GameController::OpenUILevelUpgrade(int UpIndex, const BigInteger&, const BigInteger&,
-                                        const BigInteger&) {
-    platform::Log::Info("the level-up panel is not built yet; it would offer kind " +
-                        std::to_string(UpIndex + 1));
+void GameController::OpenUILevelUpgrade(int UpIndex, const BigInteger& currentMoney,
+                                        const BigInteger& upgradedMoney,
+                                        const BigInteger& nextLevelMoney) {
+    PanelManager* pm = PanelManager::instance();
+    UILevelUpgrade* panel =
+        pm ? pm->OpenPanel<UILevelUpgrade>("UILevelUpgrade", "Prefabs/UI/UI_LevelUpgrade",
+                                           OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (!panel) {
+        platform::Log::Error("the level-up panel cannot be opened");
+        return;
+    }
+    panel->ShowLevelUpgradePanel(UpIndex, currentMoney, upgradedMoney, nextLevelMoney);
 }
 
 // ---- Offline income ---------------------------------------------------------------------

@@ -71,6 +71,9 @@ void MapRoot::BuyOrUpgrateItemBall(int k, bool isVedio) {
     UnLockProduction();
     if (isNeedResetOutput) RestCreateball();
     Dispatch("UpdateTextMoney");
+    // Now and then a paid upgrade is followed by the offer of ten more levels for free (at
+    // most twice a run); not in the tutorial, which leads the player step by step.
+    if (!L && !isVedio && !GameDataUtils::IsinGuidance) FreetoUpgradeBall(k);
 }
 
 void MapRoot::UnLockProduction() {

@@ -11,6 +11,7 @@
 #include "render/Camera.h"
 #include "ui/Canvas.h"
 #include "ui/RectTransform.h"
+#include "ui/UiPath.h"
 
 namespace platform {
 
@@ -166,7 +167,7 @@ bool InputScript::CheckLine(const Line& line, std::string* why) const {
 }
 
 std::optional<Vec2> InputScript::ScreenPointOf(const std::string& path) {
-    return ScreenPointOf(GameObject::FindInScenes(path));
+    return ScreenPointOf(FindByUniquePath(path));
 }
 
 std::optional<Vec2> InputScript::ScreenPointOf(GameObject* go) {
@@ -238,7 +239,7 @@ void InputScript::Start(const Line& line) {
         std::string path = line.words[1];
         Line copy = line;
         step_ = [this, left, path, copy](float dt) mutable {
-            if (GameObject::FindInScenes(path)) return true;
+            if (FindByUniquePath(path)) return true;
             if ((left -= dt) > 0) return false;
             Fail(copy, "'" + path + "' did not appear in time");
             return true;

@@ -1,8 +1,9 @@
 // Timed input played from a text file through the same pointer and key input a person uses, so a
 // scripted run presses what a player would press. One command a line; '#' starts a comment;
-// arguments with spaces go in double quotes. Targets are paths of live objects: interface
-// objects ("UI/Menu/Button") are pressed at the centre of their rectangle, world objects where
-// the main camera shows them; or world points given as numbers.
+// arguments with spaces go in double quotes. Targets are paths of live objects, as the interface
+// dump lists them (namesakes told apart by their place, "UI/List/Content/Row[3]", UiPath.h):
+// interface objects ("UI/Menu/Button") are pressed at the centre of their rectangle, world
+// objects where the main camera shows them; or world points given as numbers.
 //
 //   wait 1.5                    seconds of frame time      waitframes 10
 //   waitfor PATH [SECONDS]      until PATH is live and active (default 10 s)

@@ -8,6 +8,7 @@
 #include "ui/Interactable.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+#include "ui/UiPath.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ namespace {
 void DumpNode(GameObject* go, const Affine2D& toPixels, bool groupInteractable,
               nlohmann::json& out) {
     nlohmann::json n;
-    n["path"] = go->Path();
+    n["path"] = UniquePath(go);
     n["active"] = go->activeInHierarchy();
     if (auto* cg = go->GetComponent<CanvasGroup>(); cg && cg->enabled())
         groupInteractable = groupInteractable && cg->interactable;

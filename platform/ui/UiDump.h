@@ -1,5 +1,6 @@
-// The live interface as JSON: every object under every canvas with its path, whether it is
-// active, its text, whether it can be pressed, and its screen rectangle.
+// The live interface as JSON: every object under every canvas with its path (one of its own,
+// see UiPath.h), whether it is active, its text, whether it can be pressed, and its screen
+// rectangle.
 #pragma once
 
 #include <nlohmann/json.hpp>

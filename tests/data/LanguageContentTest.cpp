@@ -171,6 +171,9 @@ TEST_F(LanguageContentTest, EveryTextKeyOfTheTablesIsTranslated) {
         for (const char* field : {"Lebel", "LebelText", "Button1"})
             EXPECT_TRUE(unti.count(row.value(field, "")))
                 << "RandomEventSp " << field << " " << row.value(field, "");
+    // The shop's titles are looked up as the boost list's are.
+    for (const json& row : other["Shop"])
+        EXPECT_TRUE(unti.count(row.value("Lebel", ""))) << "Shop " << row.value("Lebel", "");
     for (const json& row : other["Boost"]) {
         EXPECT_TRUE(unti.count(row.value("Lebel", ""))) << "Boost " << row.value("Lebel", "");
         if (row.value("LabelScend", "") == "Permanent") {

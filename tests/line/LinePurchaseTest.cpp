@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/GameObject.h"
+#include "framework/WindowSwitch.h"
 #include "line/LineFixture.h"
 #include "line/SawPlate.h"
 #include "screens/UIGather.h"
+#include "screens/UILevelUpgrade.h"
 #include "services/SDKSupervisorDemo.h"
 
 namespace linetest {
@@ -283,12 +285,17 @@ TEST_F(LinePurchase, TheFreeTenfoldUpgradeCostsNoCashAndIsOfferedAtMostTwiceARun
     EXPECT_EQ(map().VehicleLvUp_Num, purchases);
     EXPECT_EQ(scheduler().CountKey("LocalLoopCreateBall"), 0u);
 
-    // Each try offers with a chance of 0.05, and never more than twice in a run.
-    log_.Clear();
+    // Each try offers with a chance of 0.05, and never more than twice in a run; the offer is
+    // the level-up panel for that kind.
     for (int i = 0; i < 400; ++i)
         map().FreetoUpgradeBall(0);
     EXPECT_EQ(map()._freetoUpgradeCount, 2);
-    EXPECT_EQ(log_.Count(spdlog::level::info, "level-up panel"), 2) << log_.text();
+    WindowSwitch* windows = WindowSwitch::instance;
+    ASSERT_TRUE(windows && windows->curPanel);
+    EXPECT_EQ(windows->curPanel->name, "UILevelUpgrade");
+    auto* panel = dynamic_cast<UILevelUpgrade*>(windows->curPanel->t.get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->_UpgradedIndex, 0);
 }
 
 struct OfferCase {

@@ -69,10 +69,10 @@ void DrawTimeWarp(cairo_t* cr, double w, double h, int level) {
     cairo_restore(cr);
 }
 
-void DrawMultiplier(cairo_t* cr, double w, double h, int factor) {
+void DrawMultiplier(cairo_t* cr, double w, double h, int level, int multiplier) {
     cairo_save(cr);
     DesignBox(cr, w, h, kBox, kBox);
-    const Ramp& ramp = LevelRamp(factor - 1);
+    const Ramp& ramp = LevelRamp(level - 1);
     const auto burst = [](cairo_t* c) { BurstPath(c, 80, 80, 68, 57, 14); };
     InkOutline(cr, burst, icon::kOutline);
     cairo_new_path(cr);
@@ -89,7 +89,9 @@ void DrawMultiplier(cairo_t* cr, double w, double h, int factor) {
     FillWith(cr, VerticalGradient(30, 128, {{0, ramp.dark}, {1, ramp.base}}));
     GlossBand(
         cr, [](cairo_t* c) { cairo_arc(c, 80, 78, 49, 0, 2 * kPi); }, 29, 40, 0.35);
-    ChunkyText(cr, "x" + std::to_string(factor), 80, 80, 64, palette::kGold, 5.5);
+    // The number the row sells; three characters ("x16") are set smaller to stay on the disc.
+    const std::string number = "x" + std::to_string(multiplier);
+    ChunkyText(cr, number, 80, 80, number.size() > 2 ? 50 : 64, palette::kGold, 5.5);
     Sparkle(cr, 128, 30, 12, palette::kWhite);
     cairo_restore(cr);
 }
@@ -100,8 +102,10 @@ DrawFunction TimeWarpIcon(int level) {
     return [level](cairo_t* cr, double w, double h) { DrawTimeWarp(cr, w, h, level); };
 }
 
-DrawFunction MultiplierBadge(int factor) {
-    return [factor](cairo_t* cr, double w, double h) { DrawMultiplier(cr, w, h, factor); };
+DrawFunction MultiplierBadge(int level, int multiplier) {
+    return [level, multiplier](cairo_t* cr, double w, double h) {
+        DrawMultiplier(cr, w, h, level, multiplier);
+    };
 }
 
 void DrawGemPile(cairo_t* cr, double w, double h) {

@@ -275,8 +275,8 @@ def speed_up():
 
 TABS = [
     ("Settings", "ICON_Setting", "Settings", None),
-    ("Shop", "ICON_Shop", "Shop", None),
-    ("Boost", "ICON_Boost", "Boost", None),
+    ("Shop", "ICON_Shop", "Shop", "ShopCustonScrollCtrl"),
+    ("Boost", "ICON_Boost", "Boost", "BoostCustonScrollCtrl"),
     ("Upgrades", "ICON_Upgrades", "Upgrades", "PatrsCustonScrollCtrl"),
     ("Vehicle", "ICON_Vehicle", "Vehicle", "CustonScrollCtrl"),
 ]
@@ -435,6 +435,9 @@ def main():
     for name, clip in clips().items():
         write("Animations/UI/%s.json" % name, clip)
     make_luck_ui.write_all(os.path.join(ROOT, ".."))
+    # The boost and shop rows and the dashboard and level-up panels.
+    import make_lists_ui
+    make_lists_ui.generate(os.path.join(ROOT, ".."))
 
 
 if __name__ == "__main__":
