@@ -23,6 +23,7 @@
 #include "resources/FieldReader.h"
 #include "screens/UIGather.h"
 #include "screens/UIMainFactory.h"
+#include "screens/UITruckPanel.h"
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
 #include "ui/EventTrigger.h"
@@ -119,16 +120,24 @@ CircleGuidanceController* GameController::OpenGuidanceUICtrl(platform::Image* ta
     return mask;
 }
 
-// The panels of the achievements, the dashboard, the truck and the settings arrive with the
-// events of the game; until then their buttons say so in the log.
 void GameController::OpenUIAchievements() {
     platform::Log::Info("the achievements panel is not built yet");
 }
+// The dashboard's panel arrives with the events of the game; until then its gauge says so in
+// the log.
 void GameController::OpenUIDashboard() {
     platform::Log::Info("the dashboard panel is not built yet");
 }
 void GameController::OpenUITruckPanel() {
-    platform::Log::Info("the truck panel is not built yet");
+    PanelManager* pm = PanelManager::instance();
+    UITruckPanel* panel =
+        pm ? pm->OpenPanel<UITruckPanel>("UITruckPanel", "Prefabs/UI/UITruckPanel",
+                                         OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (panel)
+        panel->OnShow();
+    else
+        platform::Log::Error("the truck panel cannot be opened");
 }
 void GameController::OpenUISetting() {
     platform::Log::Info("the settings panel is not built yet");

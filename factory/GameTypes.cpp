@@ -28,6 +28,7 @@
 #include "resources/ComponentRegistry.h"
 #include "screens/GatherTypes.h"
 #include "screens/ScreenTypes.h"
+#include "screens/SlowTrackTypes.h"
 #include "services/SDKSupervisorDemo.h"
 
 using platform::ComponentRegistry;
@@ -85,6 +86,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<GuidanceEventPenetrate>("GuidanceEventPenetrate");
     RegisterScreenTypes();
     RegisterGatherTypes();
+    RegisterSlowTrackTypes();
 }
 
 std::vector<std::string> GameScenes() {

@@ -433,6 +433,8 @@ def main():
     write("Prefabs/UI/UIGuidanceMask.json", guidance_mask())
     for name, clip in clips().items():
         write("Animations/UI/%s.json" % name, clip)
+    import make_slow_ui  # the truck, achievements, settings, rating and agreement panels
+    make_slow_ui.write_all(os.path.join(ROOT, ".."))
 
 
 if __name__ == "__main__":
