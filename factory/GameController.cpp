@@ -21,6 +21,7 @@
 #include "framework/TimeHelper.h"
 #include "framework/WebRequestMonitor.h"
 #include "resources/FieldReader.h"
+#include "screens/UIAchievements.h"
 #include "screens/UIGather.h"
 #include "screens/UIMainFactory.h"
 #include "screens/UITruckPanel.h"
@@ -121,7 +122,17 @@ CircleGuidanceController* GameController::OpenGuidanceUICtrl(platform::Image* ta
 }
 
 void GameController::OpenUIAchievements() {
-    platform::Log::Info("the achievements panel is not built yet");
+    PanelManager* pm = PanelManager::instance();
+    UIAchievements* panel =
+        pm ? pm->OpenPanel<UIAchievements>("UIAchievements", "Prefabs/UI/UI_Achievements",
+                                           OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (!panel) {
+        platform::Log::Error("the achievements panel cannot be opened");
+        return;
+    }
+    panel->OnShow();
+    CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("UpdataAchievementsScrollItem", nullptr);
 }
 // The dashboard's panel arrives with the events of the game; until then its gauge says so in
 // the log.

@@ -51,6 +51,28 @@ int Truck(Stage& s, const fs::path& out, const std::string& lang) {
     return failed;
 }
 
+int Achievements(Stage& s, const fs::path& out, const std::string& lang) {
+    Player();
+    // Crushed vehicles past their first target, taps short of theirs, the collections at the
+    // end of their ladder, and a life's cash of 1.5M.
+    auto& counters = GameDataUtils::_achievementBuriedPoint;
+    counters._CurshedNum = platform::BigInteger(64);
+    counters._TapAndBreak = platform::BigInteger(3);
+    counters._LifeTimeCash = platform::BigInteger(1500000000);
+    counters._TimeInApp = platform::BigInteger(421);
+    for (auto& row : GameDataUtils::_currentAchievementsDatas)
+        if (row._StrID == "GatherIncome")
+            row._mLevel =
+                static_cast<int>(
+                    GameDataUtils::_worldAchievementsDatas[row._StrID].ReworldNum.size()) -
+                1;
+    MapRoot::_instance->CheckAchievementState();
+    s.VideoReady(true);
+    GameController::_instance->OpenUIAchievements();
+    s.Frames(40);
+    return !s.Shot(Name(out, "achievements", lang));
+}
+
 }  // namespace
 
 void SendLanguageChanged() {
@@ -60,6 +82,7 @@ void SendLanguageChanged() {
 const std::vector<Scene>& Scenes() {
     static const std::vector<Scene> scenes = {
         {"truck", false, Truck},
+        {"achievements", false, Achievements},
     };
     return scenes;
 }

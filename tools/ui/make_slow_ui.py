@@ -162,6 +162,8 @@ def clips():
                             curve("Body", "rotation.z", tilt),
                             curve("Road/Dashes", "anchoredPosition.x", [[0, 0], [0.72, -150]])],
                            loop=True),
+        "AchievementsOpen": clip("AchievementsOpen", 0.26,
+                                 scale_curves("Panel", pop) + scale_curves("Scroll View", pop)),
         "RewardInfOpen": clip("RewardInfOpen", 0.16,
                               scale_curves("DescriptBg", [[0, 0.2], [0.1, 1.08], [0.16, 1]])
                               + [curve("DescriptBg", "active", [[0, 1], [0.16, 1]])]),
@@ -244,6 +246,77 @@ def truck_panel():
     return node("UITruckPanel", stretch(), [{"type": "UITruckPanel"}], [backdrop(), panel])
 
 
+# ---- Achievements panel --------------------------------------------------------------------
+
+ROW_H = 236
+
+
+def achievement_row():
+    def row_button(name, face, y, icon=False):
+        children = [image("Image", stretch(), face, sliced=True)]
+        if icon:
+            children.append(image("Image (1)", at(-88, 2, 70, 70), "ICON_ADS"))
+        children.append(text("Text", stretch(86 if icon else 20, 10, 18, 14), 36,
+                             outline="#2B1D10FF", min_size=16))
+        return node(name, {"anchor": [1, 0.5], "anchoredPosition": [-158, y], "size": [270, 92]},
+                    [img(color=CLEAR, raycast=True), button_comp(), anim("Press")], children)
+
+    left = {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0, 0.5]}
+    return node("UIAchievementsItem", {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                                       "pivot": [0.5, 1], "sizeDelta": [0, ROW_H]},
+                [{"type": "UIAchievementsOptionItem"}, img("ListCell", sliced=True)], [
+        node("Panel", stretch(), children=[
+            image("IconWell", {"anchor": [0, 0.5], "anchoredPosition": [100, 0],
+                               "size": [150, 150]}, "IconWell"),
+            image("Trophy", {"anchor": [0, 0.5], "anchoredPosition": [100, 4],
+                             "size": [118, 118]}, "ICON_Achievement"),
+            text("Text_Title", dict(left, anchoredPosition=[196, 62], sizeDelta=[-520, 62]),
+                 40, color=INK, align="MiddleLeft"),
+            text("Text_Achieve", dict(left, anchoredPosition=[196, 2], sizeDelta=[-520, 54]),
+                 34, color=BROWN, align="MiddleLeft", bold=False),
+            node("Reward", dict(left, anchoredPosition=[196, -60], sizeDelta=[-520, 60]),
+                 children=[
+                     image("Image", {"anchor": [0, 0.5], "anchoredPosition": [30, 0],
+                                     "size": [60, 60]}, "gem"),
+                     text("Text", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5],
+                                   "anchoredPosition": [70, 0], "sizeDelta": [-70, 0]},
+                          40, color="#3FA7F5FF", outline="#10355AFF", align="MiddleLeft"),
+                 ]),
+        ]),
+        row_button("Button_Gather", "Button_green", 52),
+        row_button("Button_Double", "Button_red", -52, icon=True),
+    ])
+
+
+def achievements_panel():
+    w, h = 960, 1560
+    list_rect = at(0, 10, 880, 1180)
+    scroll = node("Scroll View", list_rect, [
+        {"type": "RectMask2D"},
+        {"type": "ScrollRect", "content": "Scroll View/Content", "horizontal": False,
+         "vertical": True, "movementType": "Elastic", "inertia": True,
+         "decelerationRate": 0.135},
+        img(color=CLEAR, raycast=True),
+        {"type": "AchivementsCustonScrollCtrl", "scrollDirection": "Vertical",
+         "defaultCellSize": ROW_H, "spacing": 16, "contentPadding": [0, 0, 8, 16],
+         "activePadding": 40},
+    ], [node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                         "sizeDelta": [0, 0]})])
+    close = node("Button_Close", at(0, -h / 2 + 110, 360, 130), children=[
+        image("Image", stretch(), "Button_blue", sliced=True, raycast=True,
+              more=[button_comp(), anim("Press")],
+              children=[text("Text", stretch(24, 14, 24, 20), 50, outline="#123A6EFF",
+                             min_size=20)]),
+    ])
+    panel = image("Panel", at(0, 0, w, h), "PanelBack", sliced=True, raycast=True, children=[
+        *ribbon(h, h / 2 - 20, name="Text"),
+        close,
+    ])
+    return node("UI_Achievements", stretch(), [{"type": "UIAchievements"},
+                                              anim("AchievementsOpen")],
+                [backdrop(), panel, scroll])
+
+
 # ---- Output ---------------------------------------------------------------------------------
 
 def write(root, rel, data):
@@ -256,6 +329,8 @@ def write(root, rel, data):
 
 def write_all(root):
     write(root, "Prefabs/UI/UITruckPanel", truck_panel())
+    write(root, "Prefabs/UI/UI_Achievements", achievements_panel())
+    write(root, "Prefabs/UI/UIMainFactorySon/Achievements/UIAchievementsItem", achievement_row())
     for name, c in clips().items():
         write(root, ANIM + name, c)
 
