@@ -21,10 +21,12 @@
 #include "framework/TimeHelper.h"
 #include "framework/WebRequestMonitor.h"
 #include "resources/FieldReader.h"
+#include "screens/UIAchievements.h"
 #include "screens/UIDashboard.h"
 #include "screens/UIGather.h"
 #include "screens/UILevelUpgrade.h"
 #include "screens/UIMainFactory.h"
+#include "screens/UITruckPanel.h"
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
 #include "ui/EventTrigger.h"
@@ -121,10 +123,18 @@ CircleGuidanceController* GameController::OpenGuidanceUICtrl(platform::Image* ta
     return mask;
 }
 
-// The panels of the achievements, the truck and the settings arrive with the events of the
-// game; until then their buttons say so in the log.
 void GameController::OpenUIAchievements() {
-    platform::Log::Info("the achievements panel is not built yet");
+    PanelManager* pm = PanelManager::instance();
+    UIAchievements* panel =
+        pm ? pm->OpenPanel<UIAchievements>("UIAchievements", "Prefabs/UI/UI_Achievements",
+                                           OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (!panel) {
+        platform::Log::Error("the achievements panel cannot be opened");
+        return;
+    }
+    panel->OnShow();
+    CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("UpdataAchievementsScrollItem", nullptr);
 }
 void GameController::OpenUIDashboard() {
     PanelManager* pm = PanelManager::instance();
@@ -138,7 +148,15 @@ void GameController::OpenUIDashboard() {
     panel->InitNeedleState();
 }
 void GameController::OpenUITruckPanel() {
-    platform::Log::Info("the truck panel is not built yet");
+    PanelManager* pm = PanelManager::instance();
+    UITruckPanel* panel =
+        pm ? pm->OpenPanel<UITruckPanel>("UITruckPanel", "Prefabs/UI/UITruckPanel",
+                                         OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (panel)
+        panel->OnShow();
+    else
+        platform::Log::Error("the truck panel cannot be opened");
 }
 void GameController::OpenUISetting() {
     platform::Log::Info("the settings panel is not built yet");

@@ -29,6 +29,7 @@
 #include "screens/GatherTypes.h"
 #include "screens/RewardPanelTypes.h"
 #include "screens/ScreenTypes.h"
+#include "screens/SlowTrackTypes.h"
 #include "services/SDKSupervisorDemo.h"
 
 using platform::ComponentRegistry;
@@ -87,6 +88,7 @@ void RegisterGameTypes() {
     RegisterScreenTypes();
     RegisterGatherTypes();
     RegisterRewardPanelTypes();
+    RegisterSlowTrackTypes();
 }
 
 std::vector<std::string> GameScenes() {

@@ -438,6 +438,8 @@ def main():
     # The boost and shop rows and the dashboard and level-up panels.
     import make_lists_ui
     make_lists_ui.generate(os.path.join(ROOT, ".."))
+    import make_slow_ui  # the truck, achievements, settings, rating and agreement panels
+    make_slow_ui.write_all(os.path.join(ROOT, ".."))
 
 
 if __name__ == "__main__":
