@@ -5,6 +5,7 @@
 #include "anim/Animation.h"
 #include "core/Log.h"
 #include "data/GameDataUtils.h"
+#include "data/Languages.h"
 #include "data/WaitingIncome.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/GameController.h"
@@ -82,13 +83,6 @@ std::string DiamondText() {
 
 std::string Word(const char* key) {
     return GameDataUtils::GetUnitLanguageStr(key);
-}
-
-// Headings in capitals where the script has them; other scripts are left as they are.
-std::string UpperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 }  // namespace
@@ -384,7 +378,7 @@ void UIMainFactory::LanguageSetting() {
             if (Text* t = ChildComponent<Text>(transform(), base + "/Button_Settings/Text_Title"))
                 t->set_text(Word(keys[i]));
         if (Text* heading = ChildComponent<Text>(transform(), base + "/Title"))
-            heading->set_text(UpperAscii(Word(keys[i])));
+            heading->set_text(UpperInLanguage(Word(keys[i])));
     }
     LevelModeLanguage();
     TheInfoOfTruck();

@@ -316,7 +316,7 @@ def tab_panel(i, name, icon, title, list_type):
         node("Button_TurnBack", {"anchor": [1, 0], "pivot": [0.5, 0.5],
                                  "anchoredPosition": [-92, BODY_H - 60], "size": [100, 88]},
              [image("Button_blue", sliced=True, raycast=True), button()], [
-                 node("Icon", local(0, 2, 60, 60), [image("ICON_Back")]),
+                 node("Icon", local(0, 2, 60, 60), [image("ICON_Back", directional=True)]),
              ]),
         node("Button_Settings", {"anchor": [0, 0], "pivot": [0.5, 0.5],
                                  "anchoredPosition": [tab_x + 100, BODY_H + TAB_H / 2],
@@ -409,7 +409,9 @@ def guidance_mask():
     return node("UIGuidanceMask", stretch(),
                 [image(color="#000000B4", raycast=True), {"type": "CircleGuidanceController"}], [
                     node("Finger", local(0, 0, 170, 210, pivot=(0.3, 0.96)),
-                         [image("Finger"),
+                         # Right to left the hand points the other way, its tip still on
+                         # the target (the pivot mirrors with it).
+                         [image("Finger", directional=True),
                           {"type": "Animation", "clips": ["Animations/UI/FingerTap"],
                            "playAutomatically": True}]),
                 ])
