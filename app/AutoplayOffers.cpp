@@ -1,6 +1,7 @@
 // The automatic player and the random rewards: it taps the special project when it falls into
 // view, takes the lucky event it carries (with the video when one is ready, else the free sum),
-// takes the special events the main screen offers, and never switches level mode on.
+// takes the special events the main screen offers, and never switches level mode on (in a game
+// saved in level mode it levels up whenever the bar is full).
 #include <string>
 
 #include "app/Autoplay.h"
@@ -43,6 +44,9 @@ bool Autoplay::TakeRewardOffers() {
     if (Live("UI_Canvas/UI/UILuck")) return HandleLuckPanel();
     if (Live("UI_Canvas/UI/UI_RandomEventSP")) return HandleSpecialEventPanel();
     offerWait_ = 0;
+    // A game saved in level mode: its level-up pays once the bar is full.
+    if (Pressable(kScreen + "UITop/UILevelUp/LevelUpbtn"))
+        return PressPath(kScreen + "UITop/UILevelUp/LevelUpbtn", "levels up");
     if (Live(kScreen + "RandomEventSP"))
         return PressPath(kScreen + "RandomEventSP", "takes the special event offered");
     return TapSpecialProject();
