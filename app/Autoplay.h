@@ -35,6 +35,11 @@ class Autoplay : public platform::EngineSystem {
     bool Shop();
     bool Collect();
     bool TapVehicle();
+    // The random rewards (AutoplayOffers.cpp): lucky events, special events, the project.
+    bool TakeRewardOffers();
+    bool HandleLuckPanel();
+    bool HandleSpecialEventPanel();
+    bool TapSpecialProject();
 
     platform::PointerDriver pointer_;
     float untilNextLook_ = 2.0f;
@@ -42,4 +47,7 @@ class Autoplay : public platform::EngineSystem {
     int presses_ = 0;
     // Looks spent in an open list without getting to buy; it gives up after a few.
     int looksInTab_ = 0;
+    // Seconds an offer has waited for its video; past a few the offer is taken without one.
+    float offerWait_ = 0;
+    float sinceLookDown_ = 0;
 };

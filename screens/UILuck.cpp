@@ -194,8 +194,6 @@ void UILuck::ShowInit(const RandomContentText& tex) {
             if (auto* t = caption->gameObject()->GetComponent<platform::Text>())
                 t->set_text(Word("Get") + tex.Button1);
     if (freeMoney) {
-        if (auto* s = Scheduler()) s->UnSchedule(kFreeAdsPollKey);
-        loopFreeAdsShowStateLuck();
         SetText(buttonADSText, Word("Watch") + tex.Button2);
     } else {
         SetText(buttonADSText, Word(tex.Button2));
@@ -240,6 +238,9 @@ void UILuck::ShowInit(const RandomContentText& tex) {
         offer_->money = _money;
         SetText(MoneyText, GameDataUtils::getUnitOnePointString(_money, 1));
         SetText(freeADSBUttonText, Word("Watch") + tex.Button2);
+        // Started last: it says "Loading..." at once when no video is ready.
+        if (auto* s = Scheduler()) s->UnSchedule(kFreeAdsPollKey);
+        loopFreeAdsShowStateLuck();
     }
     Design(EventKey("_WindowsAppear"));
 }

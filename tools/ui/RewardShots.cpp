@@ -19,6 +19,7 @@
 #include "core/BigInteger.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/Transform.h"
 #include "data/DBManager.h"
 #include "data/EventRecords.h"
 #include "data/GameDataUtils.h"
@@ -29,6 +30,7 @@
 #include "harness/GameHarness.h"
 #include "host/DesktopHost.h"
 #include "host/NativeHost.h"
+#include "line/DropCameraScroll.h"
 #include "render/RenderSystem.h"
 #include "resources/Resources.h"
 #include "screens/UIMainFactory.h"
@@ -88,11 +90,13 @@ class ShotGame {
         GameDataUtils::_currentMoney = *BigInteger::Parse("1" + std::string(12, '0'));
         for (int kind = 0; kind < 3; ++kind)
             MapRoot::_instance->BuyOrUpgrateItemBall(kind, false);
+        // Back down to the machines, where the special project falls.
+        if (DropCameraScroll* scroll = MapRoot::_instance->DropCtrl()) scroll->LerpPos(13876);
         GameDataUtils::_currentMoney = *BigInteger::Parse("86412345");
         GameDataUtils::set_currentDiamond(35);
         CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("UpdateTextMoney", nullptr);
         CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("UpGentext", nullptr);
-        game_->Frames(60);
+        game_->Frames(120);
     }
     ~ShotGame() {
         game_.reset();
@@ -139,6 +143,27 @@ int Shots(const fs::path& out, const fs::path& resources, const std::vector<std:
 
         // The main screen with nothing running, and its level-mode button.
         take("main-idle");
+
+        // The special project falling down the line, and the panel its tap opens.
+        const char* project = "MapRoot/WorldBallList/BigProjectSpecific";
+        const bool inView = game.RunUntil(
+            [project] {
+                auto* go = platform::GameObject::FindInScenes(project);
+                const float y = go ? go->transform()->position().y : 99;
+                return y < 4.5f && y > -2.0f;
+            },
+            150 * 60);
+        if (inView) {
+            take("line-special-project");
+            game.Press(project);
+            game.Release();
+            game.Frames(30);
+            take("luck-from-tap");
+            shot.CloseTop();
+        } else {
+            std::fprintf(stderr, "the special project did not fall into view\n");
+            ++failures;
+        }
 
         // The luck panel: each event while the video loads and once it is offered.
         for (const char* id : {"4Multi", "8Multi", "FreeMoney"}) {
@@ -213,9 +238,16 @@ int Shots(const fs::path& out, const fs::path& resources, const std::vector<std:
             shot.CloseTop();
             screen->OnLevelMode();
         }
-        GameDataUtils::_currentExp = GameDataUtils::_currentLevelMaxExp / BigInteger(3);
+        // A bar a third full: the line's income would fill a first level in seconds.
+        const BigInteger levelMax = GameDataUtils::_currentLevelMaxExp;
+        GameDataUtils::_currentLevelMaxExp = *BigInteger::Parse("3" + std::string(15, '0'));
+        GameDataUtils::unitlength =
+            GameDataUtils::getBigIntegerIndex(GameDataUtils::_currentLevelMaxExp);
+        GameDataUtils::_currentExp = *BigInteger::Parse("1" + std::string(15, '0'));
         game.Frames(60);
         take("levelmode-on");
+        GameDataUtils::_currentLevelMaxExp = levelMax;
+        GameDataUtils::unitlength = GameDataUtils::getBigIntegerIndex(levelMax);
         GameDataUtils::_currentExp = GameDataUtils::_currentLevelMaxExp;
         game.Frames(60);
         take("levelmode-full");

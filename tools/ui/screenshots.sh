@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the main screen, its tabs, the gather panel and every tutorial step, in
-# English, Chinese and Arabic, taken from a real window under Xvfb when it is installed (else
-# headless, which draws the same frames). A new player is walked through the tutorial first;
+# Screenshots of the main screen, its tabs, the gather panel and every tutorial step, then the
+# reward panels and status widgets (tools/ui/reward-shots.sh), in English, Chinese and Arabic,
+# taken from a real window under Xvfb when it is installed (else headless, which draws the
+# same frames). A new player is walked through the tutorial first;
 # a second start of the same data folder then opens each tab.
 #
 #   tools/ui/screenshots.sh [OUT_DIR]      (default build/screenshots)
@@ -89,3 +90,6 @@ EOF
   rm -rf "$data"
   echo "screenshots in $dir"
 done
+
+# The reward panels and the main screen's status widgets in each of their states.
+tools/ui/reward-shots.sh "$(dirname "$bin")" "$out/rewards"
