@@ -77,7 +77,8 @@ bool Autoplay::Decide() {
     // A video is playing: watch it to the end, for its reward.
     if (Live("HostVideoOverlay")) return false;
     if (GameDataUtils::IsinGuidance) return FollowTutorial();
-    return HandleGatherPanel() || TakeRewardOffers() || Shop() || Collect() || TapVehicle();
+    return HandleGatherPanel() || TakeRewardOffers() || TakeListOffers() || Shop() || Collect() ||
+           TapVehicle();
 }
 
 bool Autoplay::FollowTutorial() {

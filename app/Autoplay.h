@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayLists.h"
 #include "core/Engine.h"
 #include "core/Math.h"
 #include "ui/PointerDriver.h"
@@ -40,6 +41,9 @@ class Autoplay : public platform::EngineSystem {
     bool HandleLuckPanel();
     bool HandleSpecialEventPanel();
     bool TapSpecialProject();
+    // The reward offers of the boost and shop lists and their panels (AutoplayLists.cpp).
+    bool TakeListOffers();
+    AutoplayLists lists_;
 
     platform::PointerDriver pointer_;
     float untilNextLook_ = 2.0f;

@@ -55,6 +55,10 @@ CommonWorkFlow::CEventObj& GemFlight() {
 
 namespace BoostOffers {
 
+std::span<const BoostOffer> All() {
+    return kOffers;
+}
+
 const BoostOffer* Find(std::string_view id) {
     for (const BoostOffer& o : kOffers)
         if (o.id == id) return &o;

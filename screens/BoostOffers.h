@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ namespace BoostOffers {
 constexpr std::int64_t kFastCashCoolDown = 7200;
 constexpr int kFreeGems = 10;
 
+// Every offer, in the order of the boost list (the free gems last).
+std::span<const BoostOffer> All();
 // The offer of a row, by its ID; null for a row that sells nothing (settings, unknown IDs).
 const BoostOffer* Find(std::string_view id);
 // A row paid by a video: the video offers above, or any row whose button text is "ADS".

@@ -46,6 +46,14 @@ void UIPartsOptionItem::UpdateContent(OptionData item) {
     SetIcon(item._msprite, 1.0f);
     if (ImageBtn) ImageBtn->sprite = buttonNormal;
     ApplyButtonState(item);
+    // The part offered for a free level: its row takes the video even when cash is short.
+    if (IsOfferedPart()) VedioToUpgrade();
+}
+
+bool UIPartsOptionItem::IsOfferedPart() const {
+    MapRoot* map = _mapRoot ? _mapRoot : MapRoot::_instance;
+    return dataIndex >= 0 && _CurrentItem.isVedioState && map &&
+           _CurrentItem._indexID == map->cEventObj.partIndex;
 }
 
 void UIPartsOptionItem::ItemAddEventTrigger() {
@@ -103,6 +111,8 @@ void UIPartsOptionItem::UpgradesEvent() {
 }
 
 void UIPartsOptionItem::VedioToUpgrade() {
+    // The offer has ended or the row shows another part now: its own binding has its look.
+    if (!IsOfferedPart()) return;
     SDKSupervisorDemo* sdk = SDKSupervisorDemo::_ins;
     if (sdk && sdk->HasVideoADS()) {
         if (_btn) _btn->set_interactable(true);

@@ -19,4 +19,7 @@ class UIPartsOptionItem : public UIOptionItem {
     void PartsItemPointDown(platform::BaseEventData& data);
     // The offered part's video look while a video is ready, refreshed every second.
     void VedioToUpgrade();
+
+  private:
+    bool IsOfferedPart() const;
 };

@@ -48,6 +48,8 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
       "UITruck_5",
       // achievements, dashboard, buff views
       "Achievements", "Close", "Recycling Price", "UIDashboard_0", "Infinite",
+      // level-up panel
+      "UILevelUpgrade_0", "UILevelUpgrade_1", "UILevelUpgrade_2",
       // settings and rating panels
       "Setting", "PRIVACY", "SOUND", "LANGUAGE", "Language", "EVALUATE", "UIGuidedScore_0",
       "UIGuidedScore_1", "UIGuidedScore_2", "NEXT TIME", "SUGGESTION", "Send",
