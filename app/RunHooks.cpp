@@ -24,7 +24,7 @@ bool WriteJson(const std::filesystem::path& file, const nlohmann::json& j) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file);
     if (!out) {
-        platform::Log::Error("cannot write " + file.string());
+        platform::Log::TellError("cannot write " + file.string());
         return false;
     }
     out << j.dump(2) << "\n";
