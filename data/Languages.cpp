@@ -90,8 +90,8 @@ std::string StoredLanguage() {
         return {};  // saved empty: no language chosen yet
     const std::string key(kStoredLanguageKey);
     const std::string aside = DamagedSave::SetAside(key, key + " " + why);
-    Log::Error("the stored language is damaged: \"" + key + "\" " + why + ". It is kept as \"" +
-               aside + "\" and the system language is used instead");
+    Log::TellError("the stored language is damaged: \"" + key + "\" " + why + ". It is kept as \"" +
+                   aside + "\" and the system language is used instead");
     // Committed at once, as a damaged progress key is.
     if (!Prefs::Save())
         Log::Error("the settings store could not save moving \"" + key + "\" aside");

@@ -299,7 +299,7 @@ void GameController::LoadPendingOfflineIncome() {
         const std::string why =
             std::string("the saved offline income \"") + kOfflinePendingKey + "\" is not an amount";
         std::string aside = DamagedSave::SetAside(kOfflinePendingKey, why);
-        platform::Log::Error(why + "; kept as \"" + aside + "\"");
+        platform::Log::TellError(why + "; kept as \"" + aside + "\"");
         return;
     }
     offlinePending_ = *amount;
@@ -410,7 +410,7 @@ void GameController::OnApplicationQuit() {
     if (PanelManager* pm = PanelManager::instance()) pm->SettleOpenPanelsForQuit();
     PayPendingOfflineIncome();
     if (!SaveAllProgress() && !GameDataUtils::IsinGuidance)
-        platform::Log::Error("the progress could not be saved at quit");
+        platform::Log::TellError("the progress could not be saved at quit");
 }
 
 // ---- Pointer-event triggers -------------------------------------------------------------

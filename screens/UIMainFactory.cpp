@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "data/GameDataUtils.h"
 #include "data/Languages.h"
+#include "data/MoneyText.h"
 #include "data/WaitingIncome.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/GameController.h"
@@ -317,12 +318,8 @@ void UIMainFactory::Start() {
     SaveNotice::Create(tranTop);
     RegisterEvents();
     RefreshPurchaseStates();
-    if (_currentMoney)
-        _currentMoney->set_text(
-            GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1));
-    if (_collectMoney)
-        _collectMoney->set_text(
-            "$" + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 2));
+    if (_currentMoney) _currentMoney->set_text(MoneyText(GameDataUtils::_currentMoney));
+    if (_collectMoney) _collectMoney->set_text(MoneyText(GameDataUtils::_collectMoney));
     if (_currentDiamond) _currentDiamond->set_text(DiamondText());
     RestoreLevelMode();
     LoopShowCollectStr();
@@ -396,12 +393,8 @@ void UIMainFactory::ShowMoneyTexts() {
                 "$" + GameDataUtils::getUnitSpaceString(GameDataUtils::_currentMoney, 5));
         return;
     }
-    if (_currentMoney)
-        _currentMoney->set_text(
-            GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1));
-    if (_collectMoney)
-        _collectMoney->set_text(
-            "$" + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 2));
+    if (_currentMoney) _currentMoney->set_text(MoneyText(GameDataUtils::_currentMoney));
+    if (_collectMoney) _collectMoney->set_text(MoneyText(GameDataUtils::_collectMoney));
 }
 
 void UIMainFactory::RefreshPurchaseStates() {
@@ -416,14 +409,11 @@ void UIMainFactory::UpdateOnlyCollectMoney() {
         OnGatherMoney(nullptr);
         return;
     }
-    if (_collectMoney)
-        _collectMoney->set_text(
-            "$" + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 2));
+    if (_collectMoney) _collectMoney->set_text(MoneyText(GameDataUtils::_collectMoney));
 }
 
 void UIMainFactory::ShowGatherTips(const BigInteger& money) {
-    if (_collectTopTips)
-        _collectTopTips->set_text("+$" + GameDataUtils::getUnitOnePointString(money, 1));
+    if (_collectTopTips) _collectTopTips->set_text("+" + MoneyText(money));
     // Re-timed by taking the pending one out first: the tip still goes a second after the
     // latest, and tips every second for hours leave no copies piling up in the scheduler.
     if (_mScheduler) _mScheduler->UnSchedule("_collectTopTips");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Log.h"
 #include "ui/text/FontDiscovery.h"
 #include "ui/text/FontScale.h"
 
@@ -28,7 +29,7 @@ FontLibrary::FontLibrary(FontChains chains) : chains_(std::move(chains)) {
     if (chains_.bold.empty()) chains_.bold = chains_.regular;
     if (chains_.regular.empty()) chains_.regular = chains_.bold;
     if (chains_.faces.empty() || chains_.bold.empty()) {
-        spdlog::error(
+        Log::TellError(
             "Text: no usable font was found (install fonts-noto-core and "
             "fonts-noto-cjk); all text will be blank");
         chains_ = {};
