@@ -53,6 +53,7 @@ void Autoplay::BeginFrame() {
     sinceCollect_ += dt;
     sinceTap_ += dt;
     sinceTab_ += dt;
+    sinceLookDown_ += dt;
     if (pointer_.busy()) return;
     untilNextLook_ -= dt;
     if (untilNextLook_ > 0) return;
@@ -76,7 +77,8 @@ bool Autoplay::Decide() {
     // A video is playing: watch it to the end, for its reward.
     if (Live("HostVideoOverlay")) return false;
     if (GameDataUtils::IsinGuidance) return FollowTutorial();
-    return HandleGatherPanel() || TakeListOffers() || Shop() || Collect() || TapVehicle();
+    return HandleGatherPanel() || TakeRewardOffers() || TakeListOffers() || Shop() || Collect() ||
+           TapVehicle();
 }
 
 bool Autoplay::FollowTutorial() {

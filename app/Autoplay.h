@@ -36,6 +36,11 @@ class Autoplay : public platform::EngineSystem {
     bool Shop();
     bool Collect();
     bool TapVehicle();
+    // The random rewards (AutoplayOffers.cpp): lucky events, special events, the project.
+    bool TakeRewardOffers();
+    bool HandleLuckPanel();
+    bool HandleSpecialEventPanel();
+    bool TapSpecialProject();
     // The reward offers of the boost and shop lists and their panels (AutoplayLists.cpp).
     bool TakeListOffers();
     AutoplayLists lists_;
@@ -46,4 +51,7 @@ class Autoplay : public platform::EngineSystem {
     int presses_ = 0;
     // Looks spent in an open list without getting to buy; it gives up after a few.
     int looksInTab_ = 0;
+    // Seconds an offer has waited for its video; past a few the offer is taken without one.
+    float offerWait_ = 0;
+    float sinceLookDown_ = 0;
 };

@@ -63,6 +63,7 @@ int GameApp::Run() {
 
 bool GameApp::Boot() {
     Log::Init(options_.dataDir / "scrapline.log");
+    Log::Tell("Scrapline: saves and log in " + options_.dataDir.string());
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -77,15 +78,16 @@ bool GameApp::Boot() {
     // The main screen's save notice tells the player the same; the log keeps the details.
     const StoreHealth health = Prefs::Open(options_.dataDir / "scrapline.db").Health();
     if (health.readOnly)
-        Log::Error(
+        Log::TellError(
             "the saved game can be read but not saved; playing on from it, saving is "
             "tried again while playing: " +
             health.problem);
     else if (!health.saving)
-        Log::Error("the saved game cannot be opened; playing on without saving for now: " +
-                   health.problem);
+        Log::TellError("the saved game cannot be opened; playing on without saving for now: " +
+                       health.problem);
     for (const SetAsideRecord& record : health.setAside)
-        Log::Error("the saved game was damaged; " + record.from + " was kept as " + record.keptAs);
+        Log::TellError("the saved game was damaged; " + record.from + " was kept as " +
+                       record.keptAs);
 
     // The language chosen on the command line is the stored one, as if picked in the game.
     if (!options_.language.empty()) StoreLanguage(options_.language);
@@ -93,14 +95,15 @@ bool GameApp::Boot() {
     HostSettings hostSettings;
     std::string hostError;
     if (!LoadHostSettings(options_.dataDir / "host.json", hostSettings, hostError))
-        Log::Error(hostError);
+        Log::TellError(hostError);
     if (options_.hostParams) {
         // The command line wins over the file, even when what it gives cannot be used.
         std::string problem = HostParamsTextProblem(*options_.hostParams);
         if (problem.empty()) {
             hostSettings.params = *options_.hostParams;
         } else {
-            Log::Error("--host-params " + problem + "; the game starts without remote parameters");
+            Log::TellError("--host-params " + problem +
+                           "; the game starts without remote parameters");
             hostSettings.params.reset();
         }
     }
@@ -118,8 +121,7 @@ bool GameApp::Boot() {
     if (!options_.headless) {
         window_ = std::make_unique<Window>();
         if (!window_->Open("Scrapline", options_.width, options_.height, *render_)) {
-            std::printf("No display available: running headless instead.\n");
-            std::fflush(stdout);
+            Log::Tell("No display available: running headless instead.");
             window_.reset();
             options_.headless = true;
         }
@@ -152,7 +154,7 @@ bool GameApp::Boot() {
 
     SceneManager::SetBuildScenes(GameScenes());
     if (!SceneManager::LoadScene(0)) {
-        Log::Error("the loading scene cannot be opened");
+        Log::TellError("the loading scene cannot be opened");
         return false;
     }
     return true;
@@ -184,7 +186,7 @@ bool GameApp::LoadScript() {
     });
     std::string error;
     if (script_->Load(options_.script, &error)) return true;
-    Log::Error(error);
+    Log::TellError(error);
     return false;
 }
 
@@ -235,7 +237,7 @@ void GameApp::Finish() {
     // Quit as the player would: the quit notification, then what it wrote is saved.
     engine.Quit();
     if (!Prefs::Save() && Prefs::store())
-        Log::Error("the game could not be saved: " + Prefs::store()->LastError());
+        Log::TellError("the game could not be saved: " + Prefs::store()->LastError());
     PrintProgress(true);
     if (!options_.screenshot.empty() && render_) {
         render_->Render();

@@ -13,6 +13,7 @@
 #include "core/WorldDump.h"
 #include "data/GameDataUtils.h"
 #include "data/StateDump.h"
+#include "render/ScreenRect.h"
 #include "ui/UiDump.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool WriteJson(const std::filesystem::path& file, const nlohmann::json& j) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file);
     if (!out) {
-        platform::Log::Error("cannot write " + file.string());
+        platform::Log::TellError("cannot write " + file.string());
         return false;
     }
     out << j.dump(2) << "\n";
@@ -87,6 +88,10 @@ std::string ProgressLine() {
 
 namespace RunHooks {
 bool DumpWorld(const std::filesystem::path& file) {
-    return WriteJson(file, platform::DumpWorld());
+    // Drawn sprites say where they are on the screen, in the interface dump's pixels.
+    return WriteJson(file, platform::DumpWorld([](platform::GameObject* go, nlohmann::json& e) {
+                         if (auto r = platform::SpriteScreenRect(go))
+                             e["screenRect"] = {r->x, r->y, r->width, r->height};
+                     }));
 }
 }  // namespace RunHooks

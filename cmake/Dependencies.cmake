@@ -12,6 +12,9 @@ find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmpxx gmp)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# Interface text: case mapping by language (ICU) and the bidirectional algorithm (FriBidi).
+find_package(ICU REQUIRED COMPONENTS uc)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 if(NOT CLI11_FOUND)
   # Debian's CLI11 is header-only; the config file is not always installed.
   find_path(CLI11_INCLUDE_DIR CLI/CLI.hpp REQUIRED)

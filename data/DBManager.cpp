@@ -60,7 +60,7 @@ LoadReport DBManager::StartLoading() {
     loaded_ = !tablesBroken_;
     report.ok = loaded_;
     report.problems = problems_;
-    if (!loaded_) Log::Error(report.message());
+    if (!loaded_) Log::TellError(report.message());
     return report;
 }
 
@@ -81,7 +81,7 @@ void DBManager::RunProgress(void (DBManager::*loader)()) {
     try {
         (this->*loader)();
     } catch (const std::exception& e) {
-        Log::Error(std::string("loading the saved progress failed: ") + e.what());
+        Log::TellError(std::string("loading the saved progress failed: ") + e.what());
     }
 }
 
@@ -122,8 +122,8 @@ void DBManager::KeyStoreCustom(std::string_view key, std::string_view value) {
 
 void DBManager::SetDamagedAside(const std::string& key, const std::string& problem, bool commit) {
     std::string aside = DamagedSave::SetAside(key, problem);
-    Log::Error("saved progress is damaged: " + problem + ". The damaged value is kept as \"" +
-               aside + "\" and \"" + key + "\" starts again from its first-run values.");
+    Log::TellError("saved progress is damaged: " + problem + ". The damaged value is kept as \"" +
+                   aside + "\" and \"" + key + "\" starts again from its first-run values.");
     // Commit the move at once, so a crash before the next save cannot bring the damage back.
     if (commit) CommitNow("moving \"" + key + "\" aside");
 }

@@ -65,6 +65,7 @@ class GameDataUtils {
     GAME_FIELD(bool, isShowGuidedScore)
     GAME_FIELD(bool, isHasGuidedScore)
     GAME_FIELD(int, isGuidedScoreClose)
+    GAME_FIELD(bool, isLevelMode)
     GAME_FIELD(int, randomIndex)
     GAME_FIELD(std::string, _EvaluateUrl)
     GAME_FIELD(BigInteger, intshift)

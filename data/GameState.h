@@ -76,6 +76,8 @@ struct GameState {
     bool isShowGuidedScore = false;
     bool isHasGuidedScore = false;
     int isGuidedScoreClose = 0;
+    // Level mode was chosen: income is collected by itself and the top bar shows the level.
+    bool isLevelMode = false;
     int randomIndex = 0;
 
     // Other values.

@@ -16,7 +16,9 @@
 #include "data/SystemLanguage.h"
 #include "resources/Resources.h"
 #include "store/Prefs.h"
+#include "ui/LayoutDirection.h"
 #include "ui/Text.h"
+#include "ui/text/CaseMapping.h"
 
 using platform::Log;
 
@@ -55,6 +57,24 @@ std::string CjkLanguageHint(std::string_view code) {
     return "";
 }
 
+std::string LanguageTag(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> kTags[] = {
+        {"EN", "en"}, {"CN", "zh"}, {"JP", "ja"}, {"KR", "ko"},  {"DE", "de"},
+        {"FR", "fr"}, {"RU", "ru"}, {"AR", "ar"}, {"NED", "nl"},
+    };
+    for (const auto& [c, tag] : kTags)
+        if (c == code) return std::string(tag);
+    return "en";
+}
+
+bool ReadsRightToLeft(std::string_view code) {
+    return code == "AR";
+}
+
+std::string UpperInLanguage(std::string_view text) {
+    return platform::text::ToUpper(text, LanguageTag(GameDataUtils::CurrentLanguage));
+}
+
 std::string StoredLanguage() {
     using platform::Prefs;
     if (!Prefs::HasKey(kStoredLanguageKey)) return {};
@@ -70,8 +90,8 @@ std::string StoredLanguage() {
         return {};  // saved empty: no language chosen yet
     const std::string key(kStoredLanguageKey);
     const std::string aside = DamagedSave::SetAside(key, key + " " + why);
-    Log::Error("the stored language is damaged: \"" + key + "\" " + why + ". It is kept as \"" +
-               aside + "\" and the system language is used instead");
+    Log::TellError("the stored language is damaged: \"" + key + "\" " + why + ". It is kept as \"" +
+                   aside + "\" and the system language is used instead");
     // Committed at once, as a damaged progress key is.
     if (!Prefs::Save())
         Log::Error("the settings store could not save moving \"" + key + "\" aside");
@@ -122,8 +142,10 @@ void DBManager::LoadlanguageInfor() {
         GameDataUtils::_languageInfor = std::move(infor);
     }
     platform::Prefs::SetString(kStoredLanguageKey, GameDataUtils::CurrentLanguage);
-    // Chinese characters take the forms of the language being read.
+    // Chinese characters take the forms of the language being read, and an Arabic reader gets
+    // the interface mirrored (laid out again at once when the language changes in play).
     platform::Text::SetLanguageHint(CjkLanguageHint(GameDataUtils::CurrentLanguage));
+    platform::LayoutDirection::SetRightToLeft(ReadsRightToLeft(GameDataUtils::CurrentLanguage));
 }
 
 TextMap DBManager::Loadinfor(const nlohmann::json& jarr) {

@@ -1,5 +1,6 @@
-// The game's nine languages: their codes, which system language picks which code, and which
-// glyph forms the text renderer should use for Chinese characters in each.
+// The game's nine languages: their codes, which system language picks which code, which glyph
+// forms the text renderer should use for Chinese characters in each, which way each reads, and
+// their case rules.
 #pragma once
 
 #include <array>
@@ -25,3 +26,13 @@ std::string LanguageCodeOf(std::string_view systemLanguage);
 // The text renderer's language hint for a code: "zh-cn", "ja" or "ko" for the three CJK
 // languages, "" (let the renderer guess per text) for the others.
 std::string CjkLanguageHint(std::string_view code);
+
+// The BCP 47 tag of a code ("fr", "nl", "zh"): the rules of case and of numbers it follows.
+std::string LanguageTag(std::string_view code);
+
+// Whether the language reads right to left (Arabic): the whole interface mirrors for it.
+bool ReadsRightToLeft(std::string_view code);
+
+// The text in capitals by the current language's rules ("VÉHICULES", "ТРАНСПОРТ"); scripts
+// without case come back as they are. For headings and titles.
+std::string UpperInLanguage(std::string_view text);

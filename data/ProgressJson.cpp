@@ -58,6 +58,7 @@ std::string UserData() {
     j["isGuidedScoreClose"] = G::isGuidedScoreClose;
     j["CountTimeToColdDownTime"] = G::CountTimeToColdDownTime;
     j["randomFreetime"] = G::randomFreetime;
+    j["isLevelMode"] = G::isLevelMode;
     j["jachievement"] = Counters();
     return Dump(j);
 }

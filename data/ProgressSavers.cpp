@@ -24,7 +24,8 @@ bool DBManager::SaveData() {
     }
     // Said once: the game tries again every few seconds while it is played.
     if (!savesFailing_)
-        platform::Log::Error("the progress could not be saved; it stays pending for the next save");
+        platform::Log::TellError(
+            "the progress could not be saved; it stays pending for the next save");
     savesFailing_ = true;
     return false;
 }

@@ -66,6 +66,7 @@ json DumpGameState() {
     j["isGuidedScoreClose"] = G::isGuidedScoreClose;
     j["CountTimeToColdDownTime"] = G::CountTimeToColdDownTime;
     j["randomFreetime"] = G::randomFreetime;
+    j["isLevelMode"] = G::isLevelMode;
     j["CurrentLanguage"] = G::CurrentLanguage;
     return j;
 }

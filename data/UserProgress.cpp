@@ -56,6 +56,7 @@ void DBManager::FirstRunUserData(bool startTutorial, bool writeNow) {
     G::_currentLevelMaxExp = BigInteger(52500);
     G::unitlength = 0;
     G::randomFreetime = 0;
+    G::isLevelMode = false;
     G::FastCashCD = 0;
     G::_achievementBuriedPoint = {0, 0, 0, 0, 0, 0};
     if (!writeNow) return;
@@ -83,6 +84,7 @@ void DBManager::LoadUserData() {
         auto ratingClosed = r.Int(o, "isGuidedScoreClose", "", 0, kMaxIntCounter, 0);
         auto coolDowns = r.Int(o, "CountTimeToColdDownTime", "", 0, kMaxIntCounter, 0);
         auto freeOffers = r.Int(o, "randomFreetime", "", 0, kMaxIntCounter, 0);
+        auto levelMode = r.Bool(o, "isLevelMode", "", false);
         std::optional<bool> tutorial;
         if (o.is_object() && o.contains("IsinGuidance")) tutorial = r.Bool(o, "IsinGuidance", "");
         AchievementBuriedPoint counters;
@@ -102,6 +104,7 @@ void DBManager::LoadUserData() {
             G::isGuidedScoreClose = *ratingClosed;
             G::CountTimeToColdDownTime = *coolDowns;
             G::randomFreetime = *freeOffers;
+            G::isLevelMode = *levelMode;
             if (tutorial) G::IsinGuidance = *tutorial;
             G::unitlength = G::getBigIntegerIndex(G::_currentLevelMaxExp);
             G::_achievementBuriedPoint = counters;

@@ -21,10 +21,12 @@
 #include "framework/TimeHelper.h"
 #include "framework/WebRequestMonitor.h"
 #include "resources/FieldReader.h"
+#include "screens/UIAchievements.h"
 #include "screens/UIDashboard.h"
 #include "screens/UIGather.h"
 #include "screens/UILevelUpgrade.h"
 #include "screens/UIMainFactory.h"
+#include "screens/UITruckPanel.h"
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
 #include "ui/EventTrigger.h"
@@ -121,10 +123,18 @@ CircleGuidanceController* GameController::OpenGuidanceUICtrl(platform::Image* ta
     return mask;
 }
 
-// The panels of the achievements, the truck and the settings arrive with the events of the
-// game; until then their buttons say so in the log.
 void GameController::OpenUIAchievements() {
-    platform::Log::Info("the achievements panel is not built yet");
+    PanelManager* pm = PanelManager::instance();
+    UIAchievements* panel =
+        pm ? pm->OpenPanel<UIAchievements>("UIAchievements", "Prefabs/UI/UI_Achievements",
+                                           OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (!panel) {
+        platform::Log::Error("the achievements panel cannot be opened");
+        return;
+    }
+    panel->OnShow();
+    CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("UpdataAchievementsScrollItem", nullptr);
 }
 void GameController::OpenUIDashboard() {
     PanelManager* pm = PanelManager::instance();
@@ -138,7 +148,15 @@ void GameController::OpenUIDashboard() {
     panel->InitNeedleState();
 }
 void GameController::OpenUITruckPanel() {
-    platform::Log::Info("the truck panel is not built yet");
+    PanelManager* pm = PanelManager::instance();
+    UITruckPanel* panel =
+        pm ? pm->OpenPanel<UITruckPanel>("UITruckPanel", "Prefabs/UI/UITruckPanel",
+                                         OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (panel)
+        panel->OnShow();
+    else
+        platform::Log::Error("the truck panel cannot be opened");
 }
 void GameController::OpenUISetting() {
     platform::Log::Info("the settings panel is not built yet");
@@ -164,10 +182,6 @@ void GameController::OpenUIGather(const BigInteger& money, bool isCollect, bool 
 
 void GameController::OpenUIGather(const BigInteger& money) {
     if (UIGather* panel = OpenGatherPanel()) panel->OnShowFastCash(money);
-}
-
-void GameController::OpenUILuck(const RandomContentText& tex) {
-    platform::Log::Info("the luck panel is not built yet; it would offer " + tex.StrID);
 }
 
 void GameController::OpenUILevelUpgrade(int UpIndex, const BigInteger& currentMoney,
@@ -285,7 +299,7 @@ void GameController::LoadPendingOfflineIncome() {
         const std::string why =
             std::string("the saved offline income \"") + kOfflinePendingKey + "\" is not an amount";
         std::string aside = DamagedSave::SetAside(kOfflinePendingKey, why);
-        platform::Log::Error(why + "; kept as \"" + aside + "\"");
+        platform::Log::TellError(why + "; kept as \"" + aside + "\"");
         return;
     }
     offlinePending_ = *amount;
@@ -396,7 +410,7 @@ void GameController::OnApplicationQuit() {
     if (PanelManager* pm = PanelManager::instance()) pm->SettleOpenPanelsForQuit();
     PayPendingOfflineIncome();
     if (!SaveAllProgress() && !GameDataUtils::IsinGuidance)
-        platform::Log::Error("the progress could not be saved at quit");
+        platform::Log::TellError("the progress could not be saved at quit");
 }
 
 // ---- Pointer-event triggers -------------------------------------------------------------

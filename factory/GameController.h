@@ -28,6 +28,7 @@ class CommonFlowEventMonitor;
 
 namespace platform {
 class Image;
+class Sprite;
 class Transform;
 class EventTrigger;
 enum class EventTriggerType;
@@ -57,6 +58,10 @@ class GameController : public platform::Component {
                       bool fromWaitingIncome = false);
     void OpenUIGather(const platform::BigInteger& money);
     void OpenUILuck(const struct RandomContentText& tex);
+    void OpenUIRandomEventSP(const struct RandomContentText& _randomContentText,
+                             const std::shared_ptr<platform::Sprite>& buffSprite, bool isNewPlayer);
+    // Asks whether to switch level mode on; `onConfirm` runs if the player says yes.
+    void OpenUILevelModeConfirm(std::function<void()> onConfirm);
     void OpenUILevelUpgrade(int UpIndex, const platform::BigInteger& currentMoney,
                             const platform::BigInteger& upgradedMoney,
                             const platform::BigInteger& nextLevelMoney);

@@ -27,7 +27,9 @@
 #include "render/SortingLayers.h"
 #include "resources/ComponentRegistry.h"
 #include "screens/GatherTypes.h"
+#include "screens/RewardPanelTypes.h"
 #include "screens/ScreenTypes.h"
+#include "screens/SlowTrackTypes.h"
 #include "services/SDKSupervisorDemo.h"
 
 using platform::ComponentRegistry;
@@ -85,6 +87,8 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<GuidanceEventPenetrate>("GuidanceEventPenetrate");
     RegisterScreenTypes();
     RegisterGatherTypes();
+    RegisterRewardPanelTypes();
+    RegisterSlowTrackTypes();
 }
 
 std::vector<std::string> GameScenes() {

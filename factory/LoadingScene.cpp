@@ -34,7 +34,7 @@ platform::Routine LoadingScene::LoadingRoutine() {
     toProgress = 0;
     op = platform::SceneManager::LoadSceneAsync(kGameSceneIndex);
     if (op->failed()) {
-        platform::Log::Error("the game scene cannot be loaded");
+        platform::Log::TellError("the game scene cannot be loaded");
         co_return;
     }
     op->allowSceneActivation = false;
@@ -60,7 +60,7 @@ platform::Routine LoadingScene::LoadingRoutine() {
 
 void LoadingScene::Stop(const std::string& problem) {
     stopped_ = true;
-    platform::Log::Error("the game cannot start: " + problem);
+    platform::Log::TellError("the game cannot start: " + problem);
     if (auto* t = percentText.get()) t->set_text(problem);
 }
 

@@ -7,6 +7,8 @@
 //   MapRootParts       buying machine parts and applying their effects
 //   MapRootBuffs       the six buff slots and their countdowns
 //   MapRootEvents      the special project's timer, special buffs, the speed-up
+//   MapRootTruck       the truck's delivery countdown
+//   MapRootAchievements the check of the six achievements against their targets
 #pragma once
 
 #include <cstdint>
@@ -115,6 +117,26 @@ class MapRoot : public platform::Component {
     void AccelerateAction();
     void loopClickCount();
     void CountTimeToColdDown();
+
+    // ---- The truck and the achievements ----
+    // The delivery's length, and the loads one delivery takes.
+    static constexpr std::int64_t kTruckDeliverySeconds = 28800;
+    static constexpr int kTruckMaxLoads = 5;
+    // The delivery has arrived with at least one load on the truck.
+    bool isGainTruck = false;
+    // One load: starts the delivery, or adds to the one on its way.
+    void BeginTransportTruckAward();
+    // The delivery's countdown, a second at a time (scheduler key "LoopTruckPanel").
+    void LoopTruckPanel();
+    // The achievements against their targets every 2 s ("LoopCheckAchievementState").
+    void LoopCheckAchievementState();
+    void CheckAchievementState();
+    // The lifetime counter behind an achievement; null for an id that is none of the six.
+    static const platform::BigInteger* AchievementCounter(const std::string& id);
+    // The counter value that completes a level with table target `target`: "LifeTimeCash"
+    // counts cash in thousandths, the others count plainly.
+    static platform::BigInteger AchievementGoal(const std::string& id,
+                                                const platform::BigInteger& target);
 
     // ---- Tutorial ----
     bool guidanceBallClick = true;

@@ -85,6 +85,8 @@ platform::Routine MapRoot::OpeningRoutine() {
     LoopCheckTruckBuffState();
     LoopRandomEventSPApper();
     LoopFastCashCD();
+    LoopCheckAchievementState();
+    LoopTruckPanel();
     CheckGuidanceOpen();
     DispatchBuff();
 }

@@ -54,6 +54,7 @@ bool ProgressAutoSave::ProgressChanged() {
     c.push_back(GameDataUtils::CountTimeToColdDownTime);
     c.push_back(GameDataUtils::isGuidedScoreClose);
     c.push_back(GameDataUtils::isHasGuidedScore ? 1 : 0);
+    c.push_back(GameDataUtils::isLevelMode ? 1 : 0);
     for (const OptionData& row : GameDataUtils::_ballOptionData)
         c.push_back(row._mPromotionLevel * 4 + (row.IsUpgrades ? 2 : 0) + (row.isLock ? 1 : 0));
     for (const OptionData& row : GameDataUtils::_PartsOptionData)

@@ -12,6 +12,7 @@
 #include "core/Transform.h"
 #include "data/AmountText.h"
 #include "data/GameDataUtils.h"
+#include "data/MoneyText.h"
 #include "data/WaitingIncome.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/GameController.h"
@@ -225,7 +226,7 @@ void UIGather::OnShowFastCash(const BigInteger& money) {
     offer_ = std::make_shared<GatherOffer>(GatherOffer{money, GatherMode::FastCash});
     SetText(_mtopLabel, Word("UIGather_0"));
     StopNumberAnimation();
-    SetText(_mGlodLabel, GameDataUtils::getUnitOnePointString(money, 1));
+    SetText(_mGlodLabel, MoneyText(money));
     SetText(_mGatherFastOnlyText, Word("Done!"));
 }
 
@@ -277,18 +278,23 @@ void UIGather::StopNumberAnimation() {
 
 std::string UIGather::CountedText(float value) const {
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
-    std::string number = ec == std::errc() ? std::string(buf, end) : std::string("0.0");
-    return number + endUnit;
+    auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, countDecimals_);
+    std::string number = ec == std::errc() ? std::string(buf, end) : std::string("0");
+    return kMoneySign + number + endUnit;
 }
 
 void UIGather::GatherNumAnimation(const BigInteger& money, int decimalPlace) {
     StopNumberAnimation();
-    moneyNum = GameDataUtils::getUnitOnePointString(money, decimalPlace);
+    // Counted up in the notation of every other screen, ending on the very same text.
+    const std::string amount = GameDataUtils::getUnitOnePointString(money, decimalPlace);
+    moneyNum = kMoneySign + amount;
     // The unit may be several letters ("aa") or none at all.
-    AmountText parts = AmountText::Split(moneyNum);
+    AmountText parts = AmountText::Split(amount);
     endNum = parts.number;
     endUnit = parts.unit;
+    const std::size_t point = endNum.find('.');
+    countDecimals_ = point == std::string::npos ? 0 : static_cast<int>(endNum.size() - point - 1);
     float target = 0;
     auto [ptr, ec] = std::from_chars(endNum.data(), endNum.data() + endNum.size(), target);
     if (ec != std::errc() || ptr != endNum.data() + endNum.size()) {
@@ -305,6 +311,10 @@ void UIGather::GatherNumAnimation(const BigInteger& money, int decimalPlace) {
                                         },
                                         target, kCountSeconds);
     tween->SetTarget(this);
+    platform::Ref<UIGather> self(this);
+    tween->OnComplete([self] {
+        if (UIGather* me = self.get()) SetText(me->_mGlodLabel, me->moneyNum);
+    });
     numberTween_ = tween;
 }
 

@@ -78,6 +78,7 @@ class UIGather : public BaseView {
     platform::BigInteger _money;
     bool _isCollect = false;
     float startNum = 0;
+    // The amount's text as every screen writes it ("$12.3K"), its number and its unit.
     std::string moneyNum, endNum, endUnit;
 
     // Called by the game controller right after opening the panel. `fromWaitingIncome`: the
@@ -132,6 +133,8 @@ class UIGather : public BaseView {
     platform::Image* doubleFace_ = nullptr;
     bool shown_ = false;
     std::weak_ptr<platform::Tween> numberTween_;
+    // The decimals the amount's text shows (0 or 1): the count shows as many.
+    int countDecimals_ = 1;
     std::shared_ptr<GatherOffer> offer_;
     std::weak_ptr<GatherOffer> videoOffer_;
 };

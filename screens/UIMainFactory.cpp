@@ -5,6 +5,8 @@
 #include "anim/Animation.h"
 #include "core/Log.h"
 #include "data/GameDataUtils.h"
+#include "data/Languages.h"
+#include "data/MoneyText.h"
 #include "data/WaitingIncome.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/GameController.h"
@@ -84,13 +86,6 @@ std::string Word(const char* key) {
     return GameDataUtils::GetUnitLanguageStr(key);
 }
 
-// Headings in capitals where the script has them; other scripts are left as they are.
-std::string UpperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 }  // namespace
 
 // ---- Creation --------------------------------------------------------------------------
@@ -118,6 +113,8 @@ void UIMainFactory::Awake() {
                                        "GreenCar_" + std::to_string(n));
     alarmColor = HexColor::HexToColor("F33D3DFF");
     AttachControls();
+    AttachStatusControls();
+    SetUpLevelMode();
     SetSoundIcons(MSoundManager::isAllVolumeOn());
     if (_collectLevel)
         _collectLevel->set_text("LEVEL " + std::to_string(GameDataUtils::_currentLevel));
@@ -188,6 +185,8 @@ void UIMainFactory::FindChildren() {
 
     if (auto* t = find("MultipleList"))
         uI_BuffViews = t->gameObject()->GetComponentsInChildren<UI_BuffView>(true);
+    for (UI_BuffView* view : uI_BuffViews)
+        if (view) view->FindParts();
     AlarmTips = ChildComponent<Image>(root, "UITop/TopPanle/ICON_Alarm/Image");
     if (auto* t = find("Dashboard/Window1")) dashWindow1 = t->gameObject();
     _dashboradTex = ChildComponent<Text>(root, "Dashboard/Window1/Text");
@@ -319,13 +318,10 @@ void UIMainFactory::Start() {
     SaveNotice::Create(tranTop);
     RegisterEvents();
     RefreshPurchaseStates();
-    if (_currentMoney)
-        _currentMoney->set_text(
-            GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1));
-    if (_collectMoney)
-        _collectMoney->set_text(
-            "$" + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 2));
+    if (_currentMoney) _currentMoney->set_text(MoneyText(GameDataUtils::_currentMoney));
+    if (_collectMoney) _collectMoney->set_text(MoneyText(GameDataUtils::_collectMoney));
     if (_currentDiamond) _currentDiamond->set_text(DiamondText());
+    RestoreLevelMode();
     LoopShowCollectStr();
     LoopCheckShopAndBoostADS();
     TheInfoOfTruck();
@@ -351,7 +347,7 @@ void UIMainFactory::RegisterEvents() {
     });
     add(kGuidanceOpenVehicle, &UIMainFactory::OnGuidanceOpenVehicle);
     add(kOpenShopPlane, [](UIMainFactory& me) { me.MovingRectCheck(Shop); });
-    add(kAppearSpBUff, [](UIMainFactory&) {});
+    add(kAppearSpBUff, &UIMainFactory::OnAppearSpBUff);
     add(kShowCoinAnimation, &UIMainFactory::OnShowCoinAnimation);
     add(kUIMainLanguageSetting, &UIMainFactory::LanguageSetting);
     add(kTheInfoOfTruck, &UIMainFactory::TheInfoOfTruck);
@@ -379,20 +375,13 @@ void UIMainFactory::LanguageSetting() {
             if (Text* t = ChildComponent<Text>(transform(), base + "/Button_Settings/Text_Title"))
                 t->set_text(Word(keys[i]));
         if (Text* heading = ChildComponent<Text>(transform(), base + "/Title"))
-            heading->set_text(UpperAscii(Word(keys[i])));
+            heading->set_text(UpperInLanguage(Word(keys[i])));
     }
+    LevelModeLanguage();
     TheInfoOfTruck();
     for (const char* e : {"ShopCustonScrollCtrl", "UpdataBootScrollItem", "UpdataPatrsScrollItem",
                           "UpdataBallScrollItem"})
         Send(e);
-}
-
-void UIMainFactory::OnLevelMode() {
-    if (GameDataUtils::IsinGuidance) return;
-    MSoundManager::PlaySound("Button", 1);
-    isLevelMode = true;
-    if (topPanle) topPanle->SetActive(false);
-    if (uiLevelUp) uiLevelUp->SetActive(true);
 }
 
 // ---- Money ------------------------------------------------------------------------------
@@ -404,12 +393,8 @@ void UIMainFactory::ShowMoneyTexts() {
                 "$" + GameDataUtils::getUnitSpaceString(GameDataUtils::_currentMoney, 5));
         return;
     }
-    if (_currentMoney)
-        _currentMoney->set_text(
-            GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1));
-    if (_collectMoney)
-        _collectMoney->set_text(
-            "$" + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 2));
+    if (_currentMoney) _currentMoney->set_text(MoneyText(GameDataUtils::_currentMoney));
+    if (_collectMoney) _collectMoney->set_text(MoneyText(GameDataUtils::_collectMoney));
 }
 
 void UIMainFactory::RefreshPurchaseStates() {
@@ -424,14 +409,11 @@ void UIMainFactory::UpdateOnlyCollectMoney() {
         OnGatherMoney(nullptr);
         return;
     }
-    if (_collectMoney)
-        _collectMoney->set_text(
-            "$" + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 2));
+    if (_collectMoney) _collectMoney->set_text(MoneyText(GameDataUtils::_collectMoney));
 }
 
 void UIMainFactory::ShowGatherTips(const BigInteger& money) {
-    if (_collectTopTips)
-        _collectTopTips->set_text("+$" + GameDataUtils::getUnitOnePointString(money, 1));
+    if (_collectTopTips) _collectTopTips->set_text("+" + MoneyText(money));
     // Re-timed by taking the pending one out first: the tip still goes a second after the
     // latest, and tips every second for hours leave no copies piling up in the scheduler.
     if (_mScheduler) _mScheduler->UnSchedule("_collectTopTips");
@@ -528,23 +510,4 @@ void UIMainFactory::OnShowCoinAnimation(CEventObj* payload) {
                                           payload->GatherTypeAnim);
     else
         _coinAnimation->PlayCoinAnimation(endCoinPos, coinCollectEffects, 0);
-}
-
-// ---- Truck and special-buff pictures ----------------------------------------------------
-
-std::shared_ptr<platform::Sprite> UIMainFactory::LoadTexturePackageImage(int n) {
-    if (AtlasTextureManage* atlas = AtlasTextureManage::getInstance())
-        _buffSprite = atlas->LoadAtlasSprite(EnumUtils::GetTexturePackPath(TexturePackPath::UIMain),
-                                             "Buff0" + std::to_string(n));
-    return _buffSprite;
-}
-
-void UIMainFactory::TheInfoOfTruck() {
-    // The truck's state is shown once the trucks arrive in the game; until then the button
-    // shows the truck at rest.
-    SetActive(truckFillImage, false);
-    SetActive(truckImage, false);
-    SetActive(truckOriginImage, true);
-    if (truckText) truckText->set_text("<color=#FEB102>" + Word("TRUCK") + "</color>");
-    if (truckFillImage) truckFillImage->fillAmount = 0;
 }

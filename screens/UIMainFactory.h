@@ -142,11 +142,12 @@ class UIMainFactory : public BaseView {
     void OnEnter() override;
     // The main screen stays for the whole run: Escape and quitting never close it.
     void OnDismiss() override {}
-    // Escape closes the panel on top its own way, or else the open tab panel, as a desktop
-    // game does; not while a video plays over the game.
+    // The status widgets follow the buffs; Escape closes the panel on top its own way, or else
+    // the open tab panel, as a desktop game does; not while a video plays over the game.
     void Update() override;
 
     void LanguageSetting();
+    // Level mode on: the level-mode top bar instead of the normal one, from now on.
     void OnLevelMode();
     // Money texts and tips.
     void UpdateOnlyCollectMoney();
@@ -156,9 +157,28 @@ class UIMainFactory : public BaseView {
     void MovingRectCheck(Tab panel);
     void RectPlayReverse(Tab panel);
     bool IsTabOpen(Tab panel) const;
-    // Truck button and special-buff view (their behaviour comes with the events).
+    // ---- Status widgets (UIMainFactoryStatus.cpp) ----------------------------------------
+    // The buff views, the alarm, the gauge and the truck countdown, from the buff slots.
+    void RefreshStatusWidgets();
+    // The truck button's state: an award waiting, a truck on its way, or no truck.
     void TheInfoOfTruck();
+    // The sprite "Buff0" followed by `n`, kept as the picture of the special-event offer.
     std::shared_ptr<platform::Sprite> LoadTexturePackageImage(int n);
+    // The special-event offer: shown on "AppearSpBUff" with a kind drawn by weight, counting
+    // down while a video is ready, taken by a press.
+    void OnAppearSpBUff();
+    RandomContentText RandomSpBUff();
+    // The kind (index into `weights`) a draw `r` from 0 to the weights' sum picks; -1 for none.
+    static int SpecialKindForDraw(const WeightTable& weights, float r);
+    void LoopAppearSpBUffCoolDown();
+    void OnRandomEventSPDown();
+
+    // ---- Level mode (UIMainFactoryLevelMode.cpp) ----------------------------------------
+    // The top bar's level-mode button asks first; confirmed, the mode is kept for good (it is
+    // saved with the player's progress and back at the next start).
+    void OnLevelModeButton();
+    // The button is offered once the tutorial is over and until the mode is on.
+    void RefreshLevelModeButton();
 
   private:
     void FindChildren();
@@ -173,6 +193,16 @@ class UIMainFactory : public BaseView {
     void OnGuidanceOpenVehicle();
     void ShowMoneyTexts();
     void SetSoundIcons(bool on);
+    void AttachStatusControls();
+    void SetUpLevelMode();
+    void LevelModeLanguage();
+    // A player who chose level mode in an earlier run finds it on.
+    void RestoreLevelMode();
+    void EnterLevelMode();
+    void ShowLevelModeTexts();
+    // What the status widgets showed last, so that a frame without change costs no text work.
+    struct StatusShown;
+    std::shared_ptr<StatusShown> statusShown_;
     // A timer tied to this screen: `fn` is a member function or a callable taking
     // `UIMainFactory&`. A template, so that the callable is kept in the timer itself.
     template <class F>

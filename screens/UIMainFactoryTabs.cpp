@@ -17,6 +17,7 @@
 #include "ui/Image.h"
 
 void UIMainFactory::Update() {
+    RefreshStatusWidgets();
     if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
     if (SDKSupervisorDemo::_ins && SDKSupervisorDemo::_ins->ADSPlaying()) return;
     WindowSwitch* windows = WindowSwitch::instance;

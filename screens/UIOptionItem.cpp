@@ -1,5 +1,7 @@
 #include "screens/UIOptionItem.h"
 
+#include "screens/RowLabels.h"
+
 #include "anim/Animation.h"
 #include "core/Transform.h"
 #include "data/GameDataUtils.h"
@@ -127,10 +129,8 @@ void UIOptionItem::ApplyButtonState(const OptionData& item) {
 void UIOptionItem::UpdateContent(OptionData item) {
     _CurrentItem = item;
     indexID = item._indexID;
-    if (_LebelScend)
-        _LebelScend->set_text(GameDataUtils::getUnitOnePointString(item._mlebelPrice, 1));
-    if (_LebelBtnText)
-        _LebelBtnText->set_text(GameDataUtils::getUnitOnePointString(item._mlebelBtntext, 1));
+    if (_LebelScend) _LebelScend->set_text(VehicleWorthText(item._mlebelPrice));
+    if (_LebelBtnText) _LebelBtnText->set_text(PriceText(item._mlebelBtntext));
     if (_lebel) {
         const auto& names = GameDataUtils::_languageInfor.VehicleInfor;
         auto it = names.find(item._mlebel);
@@ -199,9 +199,7 @@ void UIOptionItem::OnBtnClick() {
 void UIOptionItem::RestoreItemStatus(bool isGrey) {
     if (CommonWorkFlow::LogicScheduler* s = Scheduler()) s->UnSchedule("VedioToUpgrade");
     if (_TipsImage) _TipsImage->sprite = lvup;
-    if (_LebelBtnText)
-        _LebelBtnText->set_text(
-            GameDataUtils::getUnitOnePointString(_CurrentItem._mlebelBtntext, 1));
+    if (_LebelBtnText) _LebelBtnText->set_text(PriceText(_CurrentItem._mlebelBtntext));
     if (ImageBtn) ImageBtn->sprite = buttonNormal;
     if (_btn) _btn->set_interactable(!isGrey);
     if (isGrey) {

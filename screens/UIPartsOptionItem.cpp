@@ -1,5 +1,7 @@
 #include "screens/UIPartsOptionItem.h"
 
+#include "screens/RowLabels.h"
+
 #include <cstdio>
 
 #include "anim/Animation.h"
@@ -34,10 +36,13 @@ void UIPartsOptionItem::Awake() {
 void UIPartsOptionItem::UpdateContent(OptionData item) {
     _CurrentItem = item;
     indexID = item._indexID;
-    if (_LebelScend) _LebelScend->set_text(General(item._mlebelData) + item._munitStr);
+    if (_LebelScend)
+        _LebelScend->set_text(PartLevelText(
+            item._mPromotionLevel,
+            General(item._mlebelData) + GameDataUtils::GetUnitLanguageStr(item._munitStr)));
     if (_LebelBtnText)
-        _LebelBtnText->set_text(
-            item.isMAX ? "MAX" : GameDataUtils::getUnitOnePointString(item._mlebelBtntext, 1));
+        _LebelBtnText->set_text(item.isMAX ? GameDataUtils::GetUnitLanguageStr("MAX")
+                                           : PriceText(item._mlebelBtntext));
     if (_lebel) {
         const auto& names = GameDataUtils::_languageInfor.Upgrades;
         auto it = names.find(item._mlebel);

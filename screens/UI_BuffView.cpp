@@ -6,7 +6,7 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-void UI_BuffView::Awake() {
+void UI_BuffView::FindParts() {
     _buffItem = gameObject();
     _buffItemMainText = ChildComponent<platform::Text>(transform(), "MultipleText");
     _buffItemTimeText = ChildComponent<platform::Text>(transform(), "Time");

@@ -17,5 +17,8 @@ class UI_BuffView : public platform::Component {
     platform::Image* _itemImage = nullptr;
     platform::Image* _itemImagefill = nullptr;
 
-    void Awake() override;
+    // Finds the view's parts; the main screen calls it too, since a view that starts hidden
+    // is not awake until it is first shown.
+    void FindParts();
+    void Awake() override { FindParts(); }
 };

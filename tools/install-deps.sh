@@ -8,9 +8,12 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libgmp-dev libsqlite3-dev libcurl4-openssl-dev
   libspdlog-dev libcli11-dev libfontconfig-dev libharfbuzz-dev libcairo2-dev
+  libicu-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
   xvfb xauth sqlite3
+  # for the tests: Unicode's own bidirectional test file, and sounds made on the fly
+  unicode-data sox
 )
 
 missing=()

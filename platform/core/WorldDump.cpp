@@ -8,25 +8,26 @@
 namespace platform {
 
 namespace {
-void Node(GameObject* go, nlohmann::json& out) {
+using More = std::function<void(GameObject*, nlohmann::json&)>;
+
+void Node(GameObject* go, const More& more, nlohmann::json& out) {
     Transform* t = go->transform();
     Vec3 p = t->position(), s = t->lossyScale();
-    out.push_back({{"path", go->Path()},
-                   {"active", go->activeInHierarchy()},
-                   {"position", {p.x, p.y, p.z}},
-                   {"rotation", t->eulerAngles().z},
-                   {"scale", {s.x, s.y}},
-                   {"layer", go->layer()}});
+    nlohmann::json entry = {{"path", go->Path()},          {"active", go->activeInHierarchy()},
+                            {"position", {p.x, p.y, p.z}}, {"rotation", t->eulerAngles().z},
+                            {"scale", {s.x, s.y}},         {"layer", go->layer()}};
+    if (more) more(go, entry);
+    out.push_back(std::move(entry));
     for (std::size_t i = 0; i < go->childCount(); ++i)
-        Node(go->child(i), out);
+        Node(go->child(i), more, out);
 }
 }  // namespace
 
-nlohmann::json DumpWorld() {
+nlohmann::json DumpWorld(const More& more) {
     nlohmann::json out = nlohmann::json::array();
     for (Scene* s : World::Get().loadedScenes())
         for (GameObject* r : s->GetRootGameObjects())
-            Node(r, out);
+            Node(r, more, out);
     return out;
 }
 

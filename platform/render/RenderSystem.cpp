@@ -96,7 +96,8 @@ void RenderSystem::Render() {
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) const {
     if (!target_ || !rendered_) {
-        Log::Error("no frame has been drawn yet, so there is no screenshot for " + file.string());
+        Log::TellError("no frame has been drawn yet, so there is no screenshot for " +
+                       file.string());
         return false;
     }
     std::error_code ec;
@@ -105,13 +106,13 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) const {
     // is written without one.
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGB24, 0);
     if (!opaque) {
-        Log::Error("screenshot cannot be made for " + file.string() + ": " + SDL_GetError());
+        Log::TellError("screenshot cannot be made for " + file.string() + ": " + SDL_GetError());
         return false;
     }
     bool ok = IMG_SavePNG(opaque, file.string().c_str()) == 0;
     SDL_FreeSurface(opaque);
     if (!ok) {
-        Log::Error("screenshot cannot be written to " + file.string() + ": " + IMG_GetError());
+        Log::TellError("screenshot cannot be written to " + file.string() + ": " + IMG_GetError());
         return false;
     }
     return true;

@@ -61,7 +61,7 @@ bool Resources::Init(const fs::path& executable, const fs::path& overrideRoot) {
     std::string tried;
     for (auto& c : candidates)
         tried += " " + c.string();
-    Log::Error("no resources folder found; looked in:" + tried);
+    Log::TellError("no resources folder found; looked in:" + tried);
     return false;
 }
 

@@ -16,10 +16,19 @@ void Image::SetNativeSize() {
     }
 }
 
-void Image::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha) {
+void Image::DrawGraphic(RenderContext& ctx, const Affine2D& placed, float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->rect();
+    const bool rtl = rt->readsRightToLeft();
+    Affine2D toPixels = placed;
+    if (rtl && directional) {
+        // Mirrored about the rectangle's middle.
+        Affine2D flip;
+        flip.a = -1;
+        flip.tx = r.x + r.xMax();
+        toPixels = placed * flip;
+    }
     Color c = DrawColor(alpha);
     if (c.a <= 0) return;
     if (material && material->effect() == ShaderEffect::CircleHole) {
@@ -37,8 +46,8 @@ void Image::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alph
         if (sw > 0 && sh > 0) {
             float k = std::min(r.width / sw, r.height / sh);
             float w = sw * k, h = sh * k;
-            r = Rect(r.x + (r.width - w) * rt->pivot().x, r.y + (r.height - h) * rt->pivot().y, w,
-                     h);
+            Vec2 pivot = rt->placedPivot();
+            r = Rect(r.x + (r.width - w) * pivot.x, r.y + (r.height - h) * pivot.y, w, h);
         }
     }
     switch (type) {
@@ -55,7 +64,7 @@ void Image::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alph
             if (fillMethod == FillMethod::Radial360) {
                 ctx.DrawSpriteRadial(*sprite, toPixels, r, f, fillClockwise, c, grey);
             } else if (fillMethod == FillMethod::Horizontal) {
-                bool fromRight = fillOrigin == 1;
+                bool fromRight = (fillOrigin == 1) != rtl;
                 Rect part(fromRight ? r.xMax() - r.width * f : r.x, r.y, r.width * f, r.height);
                 Rect uv(fromRight ? 1 - f : 0, 0, f, 1);
                 ctx.DrawSpriteQuad(*sprite, toPixels, part, uv, c, grey);
@@ -86,6 +95,7 @@ void Image::Deserialize(FieldReader& f) {
     f.Read("fillClockwise", fillClockwise);
     f.Read("preserveAspect", preserveAspect);
     f.Read("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
+    f.Read("directional", directional);
     bool nativeSize = false;
     if (f.Read("nativeSize", nativeSize) && nativeSize) SetNativeSize();
 }

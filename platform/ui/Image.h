@@ -1,6 +1,7 @@
 // An interface picture: a sprite drawn over the element's rectangle, plainly, nine-sliced, or
 // partly filled (a progress bar, a radial cool-down). Without a sprite it is a plain
-// rectangle of its colour.
+// rectangle of its colour. Where the interface reads right to left (ui/LayoutDirection.h),
+// horizontal fills start from the other side and a directional picture is drawn flipped.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,8 @@ class Image : public Graphic {
     bool fillClockwise = true;
     bool preserveAspect = false;
     float pixelsPerUnitMultiplier = 1;
+    // The picture points one way (an arrow, a hand): right to left, it is drawn flipped.
+    bool directional = false;
 
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();

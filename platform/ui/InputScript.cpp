@@ -193,7 +193,7 @@ std::optional<Vec2> InputScript::ScreenPointOf(GameObject* go) {
 
 void InputScript::Fail(const Line& line, const std::string& what) {
     std::string message = source_ + ":" + std::to_string(line.number) + ": " + what;
-    Log::Error("input script " + message);
+    Log::TellError("input script " + message);
     errors_.push_back(std::move(message));
     failed_ = true;
 }

@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "core/TransformFactory.h"
 #include "resources/FieldReader.h"
+#include "ui/LayoutDirection.h"
 
 namespace platform {
 
@@ -19,30 +20,80 @@ Vec2 RectTransform::ParentSize() const {
     return ParentRect().size();
 }
 
+void RectTransform::UpdateDirection() const {
+    const std::uint32_t generation = LayoutDirection::Generation();
+    if (directionGeneration_ == generation) return;
+    directionGeneration_ = generation;
+    auto* p = dynamic_cast<const RectTransform*>(parent());
+    readsRightToLeft_ = LayoutDirection::RightToLeft() && !keepLeftToRight_ &&
+                        (p == nullptr || p->readsRightToLeft());
+    mirrored_ = readsRightToLeft_ && p != nullptr;
+}
+
+bool RectTransform::mirrored() const {
+    UpdateDirection();
+    return mirrored_;
+}
+
+bool RectTransform::readsRightToLeft() const {
+    UpdateDirection();
+    return readsRightToLeft_;
+}
+
+void RectTransform::set_keepsLeftToRight(bool keep) {
+    if (keep == keepLeftToRight_) return;
+    keepLeftToRight_ = keep;
+    LayoutDirection::Invalidate();
+    RectChanged();
+}
+
+Vec2 RectTransform::placedPivot() const {
+    return mirrored() ? Vec2{1 - pivot_.x, pivot_.y} : pivot_;
+}
+
+Vec2 RectTransform::placedAnchoredPosition() const {
+    return mirrored() ? Vec2{-anchoredPosition_.x, anchoredPosition_.y} : anchoredPosition_;
+}
+
+void RectTransform::set_placedAnchoredPosition(Vec2 v) {
+    set_anchoredPosition(mirrored() ? Vec2{-v.x, v.y} : v);
+}
+
+void RectTransform::OnParentChanged() {
+    // A new parent may read the other way.
+    LayoutDirection::Invalidate();
+    RectChanged();
+}
+
 Rect RectTransform::rect() const {
     Vec2 ps = ParentSize();
     float w = ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     float h = ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return Rect(-pivot_.x * w, -pivot_.y * h, w, h);
+    Vec2 pivot = placedPivot();
+    return Rect(-pivot.x * w, -pivot.y * h, w, h);
 }
 
 Vec2 RectTransform::AnchorReference() const {
     Rect pr = ParentRect();
     float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
     float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
+    // Mirrored, the anchors and the pivot are read from the other edge.
+    if (mirrored()) ax = 1 - ax;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
 void RectTransform::UpdateLayout() {
     layoutDirty_ = false;
     Vec2 ref = AnchorReference();
-    localPosition_.x = ref.x + anchoredPosition_.x;
-    localPosition_.y = ref.y + anchoredPosition_.y;
+    Vec2 placed = placedAnchoredPosition();
+    localPosition_.x = ref.x + placed.x;
+    localPosition_.y = ref.y + placed.y;
 }
 
 void RectTransform::set_localPosition(Vec3 p) {
     Vec2 ref = AnchorReference();
-    anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
+    Vec2 placed{p.x - ref.x, p.y - ref.y};
+    anchoredPosition_ = mirrored() ? Vec2{-placed.x, placed.y} : placed;
     localPosition_ = p;
     layoutDirty_ = false;
     MarkWorldDirty();
@@ -130,6 +181,11 @@ void RectTransform::Deserialize(FieldReader& f) {
     f.Read("anchoredPosition", anchoredPosition_);
     f.Read("sizeDelta", sizeDelta_);
     f.Read("size", sizeDelta_);
+    bool mirror = true;
+    if (f.Read("mirror", mirror)) {
+        keepLeftToRight_ = !mirror;
+        LayoutDirection::Invalidate();
+    }
     // "stretch": [left, bottom, right, top] fills the parent with those insets.
     std::vector<float> stretch;
     if (f.Read("stretch", stretch)) {
@@ -154,6 +210,10 @@ void RectTransform::CopyPlacementFrom(const Transform& other) {
         pivot_ = o->pivot_;
         anchoredPosition_ = o->anchoredPosition_;
         sizeDelta_ = o->sizeDelta_;
+        if (keepLeftToRight_ != o->keepLeftToRight_) {
+            keepLeftToRight_ = o->keepLeftToRight_;
+            LayoutDirection::Invalidate();
+        }
         RectChanged();
     }
 }

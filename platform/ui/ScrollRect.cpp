@@ -55,7 +55,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     Bounds b{mn, mx};
     Bounds vb = ViewBounds();
     Vec2 excess = vb.size() - b.size();
-    Vec2 pivot = c->pivot();
+    Vec2 pivot = c->placedPivot();
     if (excess.x > 0) {
         b.min.x -= excess.x * pivot.x;
         b.max.x += excess.x * (1 - pivot.x);
@@ -96,10 +96,10 @@ float ScrollRect::RubberDelta(float over, float viewSize) {
 void ScrollRect::SetContentAnchoredPosition(Vec2 p) {
     RectTransform* c = content.get();
     if (!c) return;
-    Vec2 cur = c->anchoredPosition();
+    Vec2 cur = c->placedAnchoredPosition();
     if (!horizontal) p.x = cur.x;
     if (!vertical) p.y = cur.y;
-    if (!(p == cur)) c->set_anchoredPosition(p);
+    if (!(p == cur)) c->set_placedAnchoredPosition(p);
 }
 
 Vec2 ScrollRect::normalizedPosition() const {
@@ -124,7 +124,8 @@ void ScrollRect::set_verticalNormalizedPosition(float v) {
     float target = vb.min.y - v * hidden;
     float delta = target - cb.min.y;
     if (RectTransform* c = content.get())
-        c->set_anchoredPosition({c->anchoredPosition().x, c->anchoredPosition().y + delta});
+        c->set_placedAnchoredPosition(
+            {c->placedAnchoredPosition().x, c->placedAnchoredPosition().y + delta});
 }
 
 void ScrollRect::set_horizontalNormalizedPosition(float v) {
@@ -133,7 +134,8 @@ void ScrollRect::set_horizontalNormalizedPosition(float v) {
     float target = vb.min.x - v * hidden;
     float delta = target - cb.min.x;
     if (RectTransform* c = content.get())
-        c->set_anchoredPosition({c->anchoredPosition().x + delta, c->anchoredPosition().y});
+        c->set_placedAnchoredPosition(
+            {c->placedAnchoredPosition().x + delta, c->placedAnchoredPosition().y});
 }
 
 Vec2 ScrollRect::LocalPointInView(Vec2 screen) const {
@@ -150,7 +152,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content) return;
     pointerStartLocal_ = LocalPointInView(e.pressPosition);
-    contentStartPosition_ = content->anchoredPosition();
+    contentStartPosition_ = content->placedAnchoredPosition();
     dragging_ = true;
 }
 
@@ -159,7 +161,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     Vec2 local = LocalPointInView(e.position);
     Vec2 pointerDelta = local - pointerStartLocal_;
     Vec2 position = contentStartPosition_ + pointerDelta;
-    Vec2 offset = CalculateOffset(position - content->anchoredPosition());
+    Vec2 offset = CalculateOffset(position - content->placedAnchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         Bounds vb = ViewBounds();
@@ -178,9 +180,9 @@ void ScrollRect::OnScroll(PointerEventData&, float delta) {
     // The wheel turned away from the player shows what is above: the content moves down.
     Vec2 d{0, -delta};
     if (!vertical && horizontal) d = {delta, 0};
-    Vec2 position = content->anchoredPosition() + d * scrollSensitivity;
+    Vec2 position = content->placedAnchoredPosition() + d * scrollSensitivity;
     if (movementType == MovementType::Clamped)
-        position += CalculateOffset(position - content->anchoredPosition());
+        position += CalculateOffset(position - content->placedAnchoredPosition());
     scrolling_ = true;
     SetContentAnchoredPosition(position);
 }
@@ -190,7 +192,7 @@ void ScrollRect::Awake() {}
 void ScrollRect::OnEnable() {
     // What the content looks like now is what later changes are told against.
     if (!content) return;
-    prevPosition_ = content->anchoredPosition();
+    prevPosition_ = content->placedAnchoredPosition();
     prevViewBounds_ = ViewBounds();
     prevContentBounds_ = ContentBounds();
     havePrev_ = true;
@@ -207,7 +209,7 @@ void ScrollRect::LateUpdate() {
     float dt = Time::unscaledDeltaTime();
     Vec2 offset = CalculateOffset({});
     if (dt > 0 && !dragging_ && (!(offset == Vec2{}) || !(velocity_ == Vec2{}))) {
-        Vec2 position = c->anchoredPosition();
+        Vec2 position = c->placedAnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& v = axis == 0 ? velocity_.x : velocity_.y;
             float& p = axis == 0 ? position.x : position.y;
@@ -225,20 +227,20 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (movementType == MovementType::Clamped) {
-            offset = CalculateOffset(position - c->anchoredPosition());
+            offset = CalculateOffset(position - c->placedAnchoredPosition());
             position += offset;
         }
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0) {
-        Vec2 fresh = (c->anchoredPosition() - prevPosition_) / dt;
+        Vec2 fresh = (c->placedAnchoredPosition() - prevPosition_) / dt;
         velocity_ = Vec2::Lerp(velocity_, fresh, std::min(1.0f, dt * 10));
     }
     Bounds vb = ViewBounds(), cb = ContentBounds();
     if (!havePrev_ || !(vb == prevViewBounds_) || !(cb == prevContentBounds_) ||
-        !(c->anchoredPosition() == prevPosition_)) {
+        !(c->placedAnchoredPosition() == prevPosition_)) {
         if (havePrev_) onValueChanged.Invoke(normalizedPosition());
-        prevPosition_ = c->anchoredPosition();
+        prevPosition_ = c->placedAnchoredPosition();
         prevViewBounds_ = vb;
         prevContentBounds_ = cb;
         havePrev_ = true;

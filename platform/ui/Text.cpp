@@ -38,6 +38,12 @@ TextAlign HorizontalOf(TextAnchor a) {
             return TextAlign::Center;
     }
 }
+// Where the interface reads right to left, a text aligned to one side aligns to the other.
+TextAlign Mirrored(TextAlign a) {
+    if (a == TextAlign::Left) return TextAlign::Right;
+    if (a == TextAlign::Right) return TextAlign::Left;
+    return a;
+}
 int VerticalOf(TextAnchor a) {  // 0 upper, 1 middle, 2 lower
     return static_cast<int>(a) / 3;
 }
@@ -152,8 +158,9 @@ int Text::FitNow(float scale, float width, float height) const {
                       lineSpacing,
                       Services().language};
         TextLayout layout = Services().rasterizer.Measure(r);
+        // Lines in taller faces may stand out of the box a little: their letters are no taller.
         bool fits = static_cast<float>(layout.width) <= width * scale + 0.5f &&
-                    static_cast<float>(layout.height) <= height * scale + 0.5f;
+                    static_cast<float>(layout.boxHeight) <= height * scale + 0.5f;
         if (fits) {
             best = mid;
             lo = mid + 1;
@@ -180,13 +187,15 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     float scale = std::sqrt(std::fabs(toPixels.Determinant()));
     if (scale <= 0) return;
     int size = resizeTextForBestFit ? FittedSize(scale, rect.width, rect.height) : fontSize;
+    const TextAlign align =
+        rt->readsRightToLeft() ? Mirrored(HorizontalOf(alignment)) : HorizontalOf(alignment);
     TextRequest req{shown_,
                     std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))),
                     bold,
                     horizontalOverflow == HorizontalWrapMode::Wrap
                         ? std::max(1, static_cast<int>(rect.width * scale))
                         : 0,
-                    HorizontalOf(alignment),
+                    align,
                     lineSpacing,
                     Services().language};
     auto rendered = Services().cache.Get(req);
@@ -207,7 +216,7 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     float w = static_cast<float>(rendered->width()) / scale;
     float h = static_cast<float>(rendered->height()) / scale;
     float x = rect.x, y = rect.y;
-    switch (HorizontalOf(alignment)) {
+    switch (align) {
         case TextAlign::Left:
             x = rect.x;
             break;

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -112,17 +113,31 @@ TEST(GameKill, EveryKillLeavesTheLastCompletedSave) {
     Saved last = *Peek(db);
 
     std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> killAfterMs(0, 1200);
+    // Kills fall anywhere from the start to well past the first save, whatever the speed of
+    // this build: the first run is timed to its first save.
+    std::chrono::milliseconds window = 1200ms;
     int roundsWithASave = 0;
     const int rounds = Rounds();
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        const auto started = std::chrono::steady_clock::now();
         pid_t child = StartGame(folder.path(), round);
         ASSERT_GT(child, 0);
-        const auto killAt = std::chrono::steady_clock::now() + killAfterMs(random) * 1ms;
+        const auto killAt =
+            round == 0
+                ? started + 120s
+                : started + std::uniform_int_distribution<long>(0, window.count())(random) * 1ms;
         Saved seen = last;
         while (std::chrono::steady_clock::now() < killAt) {
-            if (auto now = Peek(db); now && now->timeInApp > seen.timeInApp) seen = *now;
+            if (auto now = Peek(db); now && now->timeInApp > seen.timeInApp) {
+                seen = *now;
+                if (round == 0) {
+                    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started);
+                    window = std::max(window, 2 * took);
+                    break;
+                }
+            }
             std::this_thread::sleep_for(5ms);
         }
         kill(child, SIGKILL);

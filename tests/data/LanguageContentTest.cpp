@@ -39,6 +39,8 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
     {"unti",
      {// main screen
       "Gather", "Boost", "PRICE", "Shop", "Upgrades", "Vehicle", "LEVEL",
+      // what the numbers of the list rows are
+      "RowWorth", "RowLevel",
       // video offers and buttons
       "Watch", "Loading...", "Loading", "FREE", "Free", "Get", "MAX", "MIN",
       // gather panel

@@ -57,6 +57,16 @@ class SavingWhilePlaying : public ::testing::Test {
         saver = ProgressAutoSave::_instance;
         ASSERT_NE(saver, nullptr);
     }
+    // Starts `seconds` after the last save's stamp; the offline income it offers.
+    BigInteger StartAwayFor(std::int64_t seconds) {
+        platform::SettingsStore& disk = *Prefs::store();
+        disk.SetString("GatherImdex", std::to_string(1'800'000'000 - seconds));
+        EXPECT_TRUE(disk.Save());
+        Start();
+        if (!GameController::_instance) return BigInteger(0);
+        game->Frames(30);
+        return GameController::_instance->pendingOfflineIncome();
+    }
     // The process dies: nothing more is written, and what was not committed is gone.
     void Kill() {
         game.reset();
@@ -138,14 +148,7 @@ TEST_F(SavingWhilePlaying, NotDuringTheTutorial) {
 // The game is killed while the offline panel shows: the next start offers the same amount,
 // and it is gone from the store once taken.
 TEST_F(SavingWhilePlaying, UnclaimedOfflineIncomeSurvivesAKill) {
-    {
-        platform::SettingsStore& disk = *Prefs::store();
-        disk.SetString("GatherImdex", std::to_string(1'800'000'000 - 3600));
-        ASSERT_TRUE(disk.Save());
-    }
-    Start();
-    game->Frames(30);
-    const BigInteger offered = GameController::_instance->pendingOfflineIncome();
+    const BigInteger offered = StartAwayFor(3600);
     ASSERT_GT(offered, BigInteger(0));
     game->Frames(2 * kSecond);
     EXPECT_EQ(OnDisk(GameController::kOfflinePendingKey), offered.ToString());
@@ -167,14 +170,7 @@ TEST_F(SavingWhilePlaying, UnclaimedOfflineIncomeSurvivesAKill) {
 
 // Quitting with the offline panel unanswered pays it plainly, in the quit's one save.
 TEST_F(SavingWhilePlaying, QuittingWithOfflineIncomeUnclaimedPaysItPlainly) {
-    {
-        platform::SettingsStore& disk = *Prefs::store();
-        disk.SetString("GatherImdex", std::to_string(1'800'000'000 - 600));
-        ASSERT_TRUE(disk.Save());
-    }
-    Start();
-    game->Frames(30);
-    const BigInteger offered = GameController::_instance->pendingOfflineIncome();
+    const BigInteger offered = StartAwayFor(600);
     ASSERT_GT(offered, BigInteger(0));
     const BigInteger cash = GameDataUtils::_currentMoney;
     game->Quit();

@@ -26,6 +26,7 @@
 #include "store/Prefs.h"
 #include "ui/EventSystem.h"
 #include "ui/InputScript.h"
+#include "ui/LayoutDirection.h"
 
 using namespace platform;
 
@@ -66,6 +67,8 @@ GameHarness::~GameHarness() {
 
 void GameHarness::ResetGlobals() {
     World::Reset();
+    // An Arabic test leaves the next one reading left to right.
+    LayoutDirection::SetRightToLeft(false);
     Engine::Get().Reset();
     TweenSystem::Get().KillAll();
     SceneManager::Reset();

@@ -36,6 +36,15 @@ class GatherKeeps : public GatherGameTest {
         game->Frames(30);
         return Panel();
     }
+    // 40 cash waiting at the collect button, and the panel shown in `mode` (0 collect: that
+    // waiting income; 1 offline, 2 fast cash: 70 cash).
+    void OpenWithIncomeWaiting(int mode) {
+        GameDataUtils::_collectMoney = Cash("40000");
+        if (mode == 0)
+            CollectTheWaitingIncome();
+        else
+            Open(Cash("70000"), mode);
+    }
     void Escape() {
         platform::Input::KeyDown(platform::KeyCode::Escape);
         game->Frames(2);
@@ -106,11 +115,7 @@ class LeavingWithEscape : public GatherKeeps, public ::testing::WithParamInterfa
 // is dropped.
 TEST_P(LeavingWithEscape, RunsThePanelsOwnClosingStep) {
     const LeaveCase& c = GetParam();
-    GameDataUtils::_collectMoney = Cash("40000");
-    if (c.mode == 0)
-        CollectTheWaitingIncome();
-    else
-        Open(Cash("70000"), c.mode);
+    OpenWithIncomeWaiting(c.mode);
     ASSERT_TRUE(PanelShown());
     Escape();
     game->Frames(10);
@@ -160,11 +165,7 @@ class QuittingWhileOpen : public GatherKeeps, public ::testing::WithParamInterfa
 
 TEST_P(QuittingWhileOpen, SettlesTheOfferBeforeTheQuitsSave) {
     const QuitCase& c = GetParam();
-    GameDataUtils::_collectMoney = Cash("40000");
-    if (c.mode == 0)
-        CollectTheWaitingIncome();
-    else
-        Open(Cash("70000"), c.mode);
+    OpenWithIncomeWaiting(c.mode);
     ASSERT_TRUE(PanelShown());
     game->Quit();
     EXPECT_EQ(GameDataUtils::_currentMoney, Cash(c.cash));

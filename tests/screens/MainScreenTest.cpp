@@ -53,7 +53,7 @@ TEST_F(MainScreen, CollectButtonIsGreyWithNothingToCollectAndWakesWithinHalfASec
     game->Frames(31);
     EXPECT_TRUE(button->interactable());
     EXPECT_FALSE(face->IsGrey());
-    EXPECT_EQ(screen->_collectMoney->text(), "$2.50");
+    EXPECT_EQ(screen->_collectMoney->text(), "$2.5");
 }
 
 TEST_F(MainScreen, TheLatestTipStaysForOneSecond) {

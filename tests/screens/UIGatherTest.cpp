@@ -12,6 +12,7 @@
 #include "data/AmountText.h"
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
+#include "data/MoneyText.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/MapRoot.h"
 #include "framework/LogicScheduler.h"
@@ -89,7 +90,7 @@ TEST_P(GatherModes, ShowTheirTitleButtonsAndCaptions) {
         EXPECT_EQ(panel->_mGatherFastOnlyText->text(), Word("Done!"));
     }
     game->Frames(60);
-    EXPECT_EQ(panel->_mGlodLabel->text(), "86.4K");
+    EXPECT_EQ(panel->_mGlodLabel->text(), "$86.4K");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,9 +259,9 @@ TEST_F(GatherGameTest, FastCashShowsTheAmountAtOnceWithOneDoneButton) {
     gc->OpenUIGather(amount);
     UIGather* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->_mGlodLabel->text(), GameDataUtils::getUnitOnePointString(amount, 1));
+    EXPECT_EQ(panel->_mGlodLabel->text(), "$123.4K");
     game->Frames(20);
-    EXPECT_EQ(panel->_mGlodLabel->text(), "123.4K");
+    EXPECT_EQ(panel->_mGlodLabel->text(), "$123.4K");
     EXPECT_EQ(panel->_mGatherFastOnlyText->text(), Word("Done!"));
     Click("Button_GatherFastOnly");
     EXPECT_EQ(GameDataUtils::_currentMoney, amount);
@@ -279,22 +280,29 @@ class GatherCount : public GatherGameTest, public ::testing::WithParamInterface<
 TEST_P(GatherCount, CountsUpOverASecondKeepingTheWholeUnit) {
     const CountCase& c = GetParam();
     UIGather* panel = Open(Cash(c.thousandths), kCollect);
-    const std::string unit = AmountText::Split(c.end).unit;
-    std::string mid = panel->_mGlodLabel->text();
-    AmountText midParts = AmountText::Split(mid);
-    EXPECT_EQ(midParts.unit, unit) << mid;
-    EXPECT_LT(std::stof(midParts.number), std::stof(AmountText::Split(c.end).number)) << mid;
+    // Counted in the money notation, with the decimals the amount itself shows.
+    const AmountText end = AmountText::Split(std::string(c.end).substr(1));
+    const std::string mid = panel->_mGlodLabel->text();
+    ASSERT_EQ(mid.substr(0, 1), "$") << mid;
+    const AmountText midParts = AmountText::Split(mid.substr(1));
+    EXPECT_EQ(midParts.unit, end.unit) << mid;
+    EXPECT_EQ(midParts.number.find('.') == std::string::npos,
+              end.number.find('.') == std::string::npos)
+        << mid;
+    EXPECT_LT(std::stof(midParts.number), std::stof(end.number)) << mid;
     EXPECT_GT(std::stof(midParts.number), 0.0f) << mid;
     game->Frames(40);
+    // The last step reads as the same amount does on every other screen.
     EXPECT_EQ(panel->_mGlodLabel->text(), c.end);
+    EXPECT_EQ(panel->_mGlodLabel->text(), MoneyText(Cash(c.thousandths)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, GatherCount,
-                         ::testing::Values(CountCase{"200000", "200.0"},
-                                           CountCase{"1000000", "1.0K"},
-                                           CountCase{"12345678", "12.3K"},
-                                           CountCase{"12300000000000000000", "12.3aa"},
-                                           CountCase{"98700000000000000000000", "98.7ab"}),
+                         ::testing::Values(CountCase{"200000", "$200.0"},
+                                           CountCase{"3000000", "$3K"},
+                                           CountCase{"12345678", "$12.3K"},
+                                           CountCase{"12300000000000000000", "$12.3aa"},
+                                           CountCase{"98700000000000000000000", "$98.7ab"}),
                          [](const auto& info) { return "Index" + std::to_string(info.index); });
 
 TEST_F(GatherGameTest, ATemplateWithoutItsPartsIsReportedAndStillPays) {

@@ -5,6 +5,7 @@
 
 #include "Atlases.h"
 #include "Icons.h"
+#include "LuckArt.h"
 #include "MainInterfaceArt.h"
 #include "Palette.h"
 #include "UiShapes.h"
@@ -69,6 +70,9 @@ void AddUIMianTexture(AtlasBuilder& atlas) {
     for (int loads = 1; loads <= 5; ++loads)
         atlas.Add("GreenCar_" + std::to_string(loads), kTruckW, kTruckH, GreenTruck(loads));
     atlas.Add("ICON_Truck", kTruckW, kTruckH, DrawIdleTruck);
+
+    // The luck panel's free-money picture.
+    atlas.Add("LuckCashBag", 300, 300, DrawLuckCashBag);
 
     // Main screen frames.
     atlas.Add("TopBar", 360, 200, DrawTopBar, {90, 72, 90, 40});

@@ -11,6 +11,8 @@ Run from the repository root:  python3 tools/ui/make_ui.py
 import json
 import os
 
+import make_luck_ui
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "resources")
 UI = "TexturesOnLoad/UIMianTexture:"
 
@@ -50,6 +52,21 @@ def top_right(x_from_right, y, w, h):
 def centred(cx, cy, w, h):
     """Centred at (cx, cy) from the parent's top-left corner (y down)."""
     return top_left(cx - w / 2, cy - h / 2, w, h)
+
+
+# The main screen's status widgets and buttons stand in the band between the crusher and the
+# tab bar: on every window shape the game supports the crusher's lowest tooth stays more than
+# 600 units above the bottom edge and the tab bar takes the lowest 156, so whatever stands
+# between 170 and 600 units up covers neither machine. They are anchored to the bottom-left
+# corner, so that in a landscape window they stay in the interface's column beside the line.
+BAND_LOW = 170
+BAND_HIGH = 600
+
+
+def on_band(cx, cy, w, h):
+    """Centred at (cx, cy) from the parent's bottom-left corner (y up), inside the band."""
+    assert BAND_LOW <= cy - h / 2 and cy + h / 2 <= BAND_HIGH, (cx, cy, w, h)
+    return {"anchor": [0, 0], "pivot": [0.5, 0.5], "anchoredPosition": [cx, cy], "size": [w, h]}
 
 
 def local(x, y, w, h, pivot=(0.5, 0.5)):
@@ -143,13 +160,15 @@ def top_bar():
         node("ICON_Note", centred(96, 84, 117, 94), [image("ICON_Note")]),
         label("Text_CurrentMoney", top_left(150, 44, 330, 84), "0", 50),
         gem_count(560, 44),
-        node("Button_Setting", centred(900, 86, 104, 104),
+        # From the right edge: in a landscape window they go to its corner, away from the
+        # press beside the interface's column.
+        node("Button_Setting", top_right(128, 34, 104, 104),
              [image("ICON_Setting", raycast=True), punch()]),
-        node("Button_Sound", centred(1010, 86, 104, 104), [image(color=CLEAR, raycast=True)], [
+        node("Button_Sound", top_right(18, 34, 104, 104), [image(color=CLEAR, raycast=True)], [
             node("Icon", stretch(), [image("ICON_SoundOn")]),
             node("Icon_1", stretch(), [image("ICON_SoundOff")], active=False),
         ]),
-        node("ICON_Alarm", centred(86, 200, 120, 140), None, [
+        node("ICON_Alarm", centred(100, 200, 120, 140), None, [
             node("Image", local(0, 0, 180, 180), [image("AlarmGlow", color=CLEAR)]),
             node("Beacon", stretch(), [image("Alarm")]),
         ]),
@@ -162,7 +181,7 @@ def top_bar():
                                        "sizeDelta": [-40, 0], "anchoredPosition": [0, 8]},
                        "GATHER", 28, color=GOLD),
              ]),
-        label("CollectTipsText", top_left(780, 166, 280, 80), "", 40, color=GOLD),
+        label("CollectTipsText", top_left(770, 166, 250, 80), "", 40, color=GOLD),
     ])
     level_up = node("UILevelUp", stretch(), None, [
         node("BG", top_left(-4, -2, 1088, 300), [image("TopBar", sliced=True)]),
@@ -179,16 +198,15 @@ def top_bar():
                  label("Text", stretch(20, 0, 20, 0), "LEVEL UP", 34),
              ]),
     ], active=False)
-    # Level mode is not offered: the button stays hidden.
-    level_mode = node("ButtonLevelMode", top_left(960, 180, 90, 84),
-                      [image("Button_blue", sliced=True, raycast=True), button()], active=False)
+    # Shown by the screen once the tutorial is over (tools/ui/make_luck_ui.py).
+    level_mode = make_luck_ui.level_mode_button()
     return node("UITop", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                           "anchoredPosition": [0, 0], "sizeDelta": [0, 296]},
                 None, [top_panle, level_up, level_mode])
 
 
 def left_widgets():
-    achievements = node("Achievements", centred(96, 372, 120, 120),
+    achievements = node("Achievements", on_band(90, 520, 120, 120),
                         [image(color=CLEAR, raycast=True), punch()], [
                             node("Window", stretch(), None, [
                                 node("status0", stretch(), [image("ICON_Achievement")]),
@@ -196,7 +214,7 @@ def left_widgets():
                                      active=False),
                             ]),
                         ])
-    dashboard = node("Dashboard", centred(100, 560, 180, 200),
+    dashboard = node("Dashboard", on_band(260, 495, 180, 200),
                      [image(color=CLEAR, raycast=True), punch()], [
                          node("BG", local(0, 30, 180, 138), [image("DashboardDial")], [
                              node("NeedleParent", {"anchor": [0.5, 0.26], "pivot": [0.5, 0.5],
@@ -224,7 +242,7 @@ def left_widgets():
                                   ]),
                               ], active=False),
                      ])
-    truck = node("TruckButton", centred(100, 770, 160, 150), [image(color=CLEAR, raycast=True)], [
+    truck = node("TruckButton", on_band(95, 300, 160, 150), [image(color=CLEAR, raycast=True)], [
         node("Window", stretch(), None, [
             node("statusOriginBG", local(0, 20, 158, 108), [image("ICON_Truck")]),
             node("status0", local(0, 20, 158, 108), [image("GreenCar_1")], active=False),
@@ -235,7 +253,7 @@ def left_widgets():
             label("Text", local(0, -96, 200, 44), "TRUCK", 28, color="#FEB102FF"),
         ]),
     ])
-    special = node("RandomEventSP", centred(100, 960, 130, 130),
+    special = node("RandomEventSP", on_band(265, 295, 130, 130),
                    [image("GlowRing", raycast=True),
                     {"type": "Animation", "clips": ["Animations/UI/Pulse"],
                      "playAutomatically": True}], [
@@ -248,8 +266,8 @@ def left_widgets():
     return [achievements, dashboard, truck, special]
 
 
-def buff_view(i, cy):
-    return node("BuffView%d" % i, centred(985, cy, 120, 120), [{"type": "UI_BuffView"}], [
+def buff_view(i, cx, cy):
+    return node("BuffView%d" % i, on_band(cx, cy, 120, 120), [{"type": "UI_BuffView"}], [
         node("Back", stretch(), [image("BuffBack")]),
         node("ImageFill", stretch(), [image("BuffFill", imageType="Filled",
                                             fillMethod="Radial360", fillAmount=1)]),
@@ -264,9 +282,8 @@ def speed_up():
                  [text("+", 56, color=GOLD),
                   {"type": "Animation", "clips": ["Animations/UI/ClickPop"],
                    "playAutomatically": False}]) for k in range(3)]
-    # Low on the right, over the wall beside the scrap chute: higher up it hid the press, where
-    # the tutorial's vehicle waits for its tap.
-    return node("QuckClickBtn", centred(880, 1480, 208, 208), None, [
+    # Low on the right, beside the scrap chute.
+    return node("QuckClickBtn", on_band(975, 410, 190, 190), None, [
         node("ClickBtn", stretch(), [image("ClickBtn", raycast=True), button(0.92), punch()],
              [label("Text", local(0, -70, 220, 56), "BOOST", 34)] + pops),
     ])
@@ -315,7 +332,7 @@ def tab_panel(i, name, icon, title, list_type):
         node("Button_TurnBack", {"anchor": [1, 0], "pivot": [0.5, 0.5],
                                  "anchoredPosition": [-92, BODY_H - 60], "size": [100, 88]},
              [image("Button_blue", sliced=True, raycast=True), button()], [
-                 node("Icon", local(0, 2, 60, 60), [image("ICON_Back")]),
+                 node("Icon", local(0, 2, 60, 60), [image("ICON_Back", directional=True)]),
              ]),
         node("Button_Settings", {"anchor": [0, 0], "pivot": [0.5, 0.5],
                                  "anchoredPosition": [tab_x + 100, BODY_H + TAB_H / 2],
@@ -349,12 +366,15 @@ def main_screen():
     ], [
         # The drag surface: pressing empty screen selects it, which is how a tap on a vehicle
         # is told from a tap on a button.
-        node("DropContent", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                             "anchoredPosition": [0, 13876], "sizeDelta": [0, 13876 + 1920]},
+        # As tall as the view plus the scroll range, whatever the window's shape: at rest (at
+        # the bottom of its range) the camera stands at the foot of the line on every screen.
+        node("DropContent", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                             "anchoredPosition": [0, 13876], "sizeDelta": [0, 13876]},
              [image(color=CLEAR, raycast=True), button(1.0)]),
     ])
     multiple = node("MultipleList", stretch(), None,
-                    [buff_view(k, cy) for k, cy in enumerate([372, 522, 672, 822])])
+                    [buff_view(k, cx, cy) for k, (cx, cy) in
+                     enumerate([(720, 520), (850, 520), (720, 310), (850, 310)])])
     tabs = node("UIRL", stretch(), None, [
         node("CommodityPanelGroup", stretch(), None,
              [tab_panel(i, *t) for i, t in enumerate(TABS)]),
@@ -408,7 +428,9 @@ def guidance_mask():
     return node("UIGuidanceMask", stretch(),
                 [image(color="#000000B4", raycast=True), {"type": "CircleGuidanceController"}], [
                     node("Finger", local(0, 0, 170, 210, pivot=(0.3, 0.96)),
-                         [image("Finger"),
+                         # Right to left the hand points the other way, its tip still on
+                         # the target (the pivot mirrors with it).
+                         [image("Finger", directional=True),
                           {"type": "Animation", "clips": ["Animations/UI/FingerTap"],
                            "playAutomatically": True}]),
                 ])
@@ -433,9 +455,12 @@ def main():
     write("Prefabs/UI/UIGuidanceMask.json", guidance_mask())
     for name, clip in clips().items():
         write("Animations/UI/%s.json" % name, clip)
+    make_luck_ui.write_all(os.path.join(ROOT, ".."))
     # The boost and shop rows and the dashboard and level-up panels.
     import make_lists_ui
     make_lists_ui.generate(os.path.join(ROOT, ".."))
+    import make_slow_ui  # the truck, achievements, settings, rating and agreement panels
+    make_slow_ui.write_all(os.path.join(ROOT, ".."))
 
 
 if __name__ == "__main__":

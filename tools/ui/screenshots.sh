@@ -2,8 +2,9 @@
 # Screenshots of the main screen, its tabs, the gather panel, the dashboard and every tutorial
 # step, in English, Chinese and Arabic, taken from a real window under Xvfb when it is installed
 # (else headless, which draws the same frames). A new player is walked through the tutorial
-# first; a second start of the same data folder then opens each tab. Last, the boost and shop
-# lists and their panels in each of their states (tools/ui/lists-shots.sh, in OUT_DIR/lists).
+# first; a second start of the same data folder then opens each tab. Then the reward panels and
+# status widgets (tools/ui/reward-shots.sh, in OUT_DIR/rewards) and the boost and shop lists and
+# their panels in each of their states (tools/ui/lists-shots.sh, in OUT_DIR/lists).
 #
 #   tools/ui/screenshots.sh [OUT_DIR]      (default build/screenshots)
 set -euo pipefail
@@ -96,5 +97,7 @@ EOF
   echo "screenshots in $dir"
 done
 
+# The reward panels and the main screen's status widgets in each of their states.
+tools/ui/reward-shots.sh "$(dirname "$bin")" "$out/rewards"
 # The boost and shop lists, the dashboard and the level-up panel in each of their states.
 tools/ui/lists-shots.sh "$(dirname "$bin")" "$out/lists" || echo "the lists' pictures failed" >&2

@@ -1,147 +1,84 @@
 #include "ui/text/Bidi.h"
 
-#include <algorithm>
+#include <fribidi.h>
 
-#include "ui/text/CharacterProperties.h"
+#include <algorithm>
+#include <numeric>
 
 namespace platform::text {
 
 namespace {
 
-using B = BidiClass;
-
-bool IsStrong(BidiClass c) {
-    return c == B::L || c == B::R || c == B::AL;
+FriBidiParType ParagraphType(BaseDirection base) {
+    switch (base) {
+        case BaseDirection::LeftToRight:
+            return FRIBIDI_PAR_LTR;
+        case BaseDirection::RightToLeft:
+            return FRIBIDI_PAR_RTL;
+        case BaseDirection::FirstStrong:
+            break;
+    }
+    return FRIBIDI_PAR_ON;
 }
-bool IsNeutral(BidiClass c) {
-    return c == B::WS || c == B::ON;
-}
 
-// For the neutral rules, numbers count as right-to-left.
-BidiClass DirectionForNeutrals(BidiClass c) {
-    return c == B::L ? B::L : B::R;
+BidiParagraph LeftToRight(std::size_t n) {
+    BidiParagraph p;
+    p.levels.assign(n, 0);
+    return p;
 }
 
 }  // namespace
 
-BidiParagraph ResolveBidiLevels(std::u32string_view text) {
-    const std::size_t n = text.size();
-    std::vector<BidiClass> t(n);
-    for (std::size_t i = 0; i < n; ++i)
-        t[i] = BidiClassOf(text[i]);
+BidiParagraph ResolveBidiLevels(std::u32string_view text, BaseDirection base) {
+    const auto n = static_cast<FriBidiStrIndex>(text.size());
+    BidiParagraph p;
+    if (n == 0) {
+        p.rtl = base == BaseDirection::RightToLeft;
+        return p;
+    }
+    std::vector<FriBidiChar> chars(text.begin(), text.end());
+    std::vector<FriBidiCharType> types(text.size());
+    std::vector<FriBidiBracketType> brackets(text.size());
+    std::vector<FriBidiLevel> levels(text.size());
+    fribidi_get_bidi_types(chars.data(), n, types.data());
+    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
+    FriBidiParType direction = ParagraphType(base);
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction,
+                                            levels.data()) == 0)
+        return LeftToRight(text.size());
+    // Rule L1, for the paragraph as one line: trailing spaces and isolates, and tabs with the
+    // spaces before them, take the paragraph's level. No map asked for, so nothing reorders.
+    if (fribidi_reorder_line(0, types.data(), n, 0, direction, levels.data(), nullptr, nullptr) ==
+        0)
+        return LeftToRight(text.size());
 
-    BidiParagraph result;
-    const auto firstStrong = std::find_if(t.begin(), t.end(), IsStrong);
-    result.rtl = firstStrong != t.end() && *firstStrong != B::L;
-    const BidiClass sos = result.rtl ? B::R : B::L;  // also the end-of-sequence type
-
-    // W1: marks take the type of what precedes them.
-    BidiClass previous = sos;
-    for (auto& c : t) {
-        if (c == B::NSM) c = previous;
-        previous = c;
-    }
-    // W2: digits after an Arabic letter are Arabic numbers. W3: Arabic letters are then R.
-    BidiClass lastStrong = sos;
-    for (auto& c : t) {
-        if (IsStrong(c)) {
-            lastStrong = c;
-        } else if (c == B::EN && lastStrong == B::AL) {
-            c = B::AN;
-        }
-    }
-    for (auto& c : t) {
-        if (c == B::AL) c = B::R;
-    }
-    // W4: one separator between two numbers of the same kind joins them ("1,250", "3.5").
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        if (t[i] == B::ES && t[i - 1] == B::EN && t[i + 1] == B::EN) {
-            t[i] = B::EN;
-        } else if (t[i] == B::CS && t[i - 1] == t[i + 1] &&
-                   (t[i - 1] == B::EN || t[i - 1] == B::AN)) {
-            t[i] = t[i - 1];
-        }
-    }
-    // W5: currency and percent signs stick to the digits beside them.
-    for (std::size_t i = 0; i < n;) {
-        if (t[i] != B::ET) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < n && t[j] == B::ET)
-            ++j;
-        if ((i > 0 && t[i - 1] == B::EN) || (j < n && t[j] == B::EN)) {
-            std::fill(t.begin() + static_cast<std::ptrdiff_t>(i),
-                      t.begin() + static_cast<std::ptrdiff_t>(j), B::EN);
-        }
-        i = j;
-    }
-    // W6: leftover separators are plain neutrals.
-    for (auto& c : t) {
-        if (c == B::ES || c == B::ET || c == B::CS) c = B::ON;
-    }
-    // W7: digits in left-to-right text are simply left-to-right.
-    lastStrong = sos;
-    for (auto& c : t) {
-        if (c == B::L || c == B::R) {
-            lastStrong = c;
-        } else if (c == B::EN && lastStrong == B::L) {
-            c = B::L;
-        }
-    }
-    // N1, N2: a stretch of neutrals between two sides of one direction takes that direction;
-    // otherwise the paragraph's.
-    for (std::size_t i = 0; i < n;) {
-        if (!IsNeutral(t[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < n && IsNeutral(t[j]))
-            ++j;
-        const BidiClass before = i > 0 ? DirectionForNeutrals(t[i - 1]) : sos;
-        const BidiClass after = j < n ? DirectionForNeutrals(t[j]) : sos;
-        const BidiClass resolved = before == after ? before : sos;
-        std::fill(t.begin() + static_cast<std::ptrdiff_t>(i),
-                  t.begin() + static_cast<std::ptrdiff_t>(j), resolved);
-        i = j;
-    }
-    // I1, I2: levels from the resolved types.
-    result.levels.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (result.rtl) {
-            result.levels[i] = t[i] == B::R ? 1 : 2;
-        } else {
-            result.levels[i] = t[i] == B::L ? 0 : (t[i] == B::R ? 1 : 2);
-        }
-    }
-    return result;
+    p.rtl = FRIBIDI_IS_RTL(direction);
+    p.levels.assign(levels.begin(), levels.end());
+    return p;
 }
 
-std::vector<std::size_t> VisualOrder(const std::vector<std::uint8_t>& runLevels) {
-    std::vector<std::size_t> order(runLevels.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    if (runLevels.empty()) return order;
+std::vector<std::size_t> VisualOrder(const std::vector<std::uint8_t>& levels) {
+    std::vector<std::size_t> order(levels.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (levels.empty()) return order;
 
-    const std::uint8_t highest = *std::max_element(runLevels.begin(), runLevels.end());
+    const std::uint8_t highest = *std::max_element(levels.begin(), levels.end());
     std::uint8_t lowestOdd = 255;
-    for (std::uint8_t level : runLevels) {
+    for (std::uint8_t level : levels) {
         if (level % 2 == 1) lowestOdd = std::min(lowestOdd, level);
     }
     if (lowestOdd == 255) return order;
 
-    // L2: from the highest level down to the lowest odd one, reverse every stretch of runs at
-    // that level or above.
+    // L2: from the highest level down to the lowest odd one, reverse every stretch at that
+    // level or above.
     for (int level = highest; level >= lowestOdd; --level) {
         for (std::size_t i = 0; i < order.size();) {
-            if (runLevels[order[i]] < level) {
+            if (levels[order[i]] < level) {
                 ++i;
                 continue;
             }
             std::size_t j = i;
-            while (j < order.size() && runLevels[order[j]] >= level)
+            while (j < order.size() && levels[order[j]] >= level)
                 ++j;
             std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
                          order.begin() + static_cast<std::ptrdiff_t>(j));
@@ -149,6 +86,20 @@ std::vector<std::size_t> VisualOrder(const std::vector<std::uint8_t>& runLevels)
         }
     }
     return order;
+}
+
+bool IsRemovedByBidi(char32_t cp) {
+    switch (fribidi_get_bidi_type(static_cast<FriBidiChar>(cp))) {
+        case FRIBIDI_TYPE_LRE:
+        case FRIBIDI_TYPE_RLE:
+        case FRIBIDI_TYPE_LRO:
+        case FRIBIDI_TYPE_RLO:
+        case FRIBIDI_TYPE_PDF:
+        case FRIBIDI_TYPE_BN:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace platform::text

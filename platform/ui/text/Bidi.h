@@ -1,12 +1,12 @@
-// Text direction for interface strings: a simplified Unicode bidirectional algorithm.
+// Text direction for interface strings: the Unicode bidirectional algorithm (UAX #9) in full,
+// from FriBidi, which passes every case of Unicode's conformance file (ICU 72 gets 31 of its
+// override-and-isolate cases wrong, so it is used for case mapping only). Inside a right-to-left paragraph, Latin words and numbers keep their own order;
+// explicit embeddings, overrides, isolates and bracket pairs are honoured. The layout resolves
+// one paragraph at a time (it splits text at newlines itself) and reorders the runs of each
+// line by their levels.
 //
-// A paragraph whose first strong letter is Arabic or Hebrew reads right to left; inside it,
-// Latin words and numbers keep their own left-to-right order, and the neutral characters
-// between them (spaces, punctuation) follow their neighbours. This implements the weak and
-// neutral type rules and the reordering of the Unicode algorithm (UAX #9) for one embedding
-// level, which is all that interface strings need. Not handled: explicit embedding, override
-// and isolate controls (they are treated as invisible), bracket pairs (rule N0) and the
-// mirroring of brackets (the shaper mirrors characters inside right-to-left runs itself).
+// Should FriBidi fail (it only can for want of memory) a paragraph reads left to right, at
+// level 0.
 #pragma once
 
 #include <cstdint>
@@ -15,16 +15,27 @@
 
 namespace platform::text {
 
+enum class BaseDirection {
+    FirstStrong,  // the paragraph's first strong letter decides; left to right without one
+    LeftToRight,
+    RightToLeft,
+};
+
 struct BidiParagraph {
-    bool rtl = false;  // the first strong letter is right-to-left
+    bool rtl = false;  // the paragraph's own level is odd
     std::vector<std::uint8_t>
         levels;  // per code point: even reads left to right, odd right to left
 };
 
-BidiParagraph ResolveBidiLevels(std::u32string_view paragraph);
+BidiParagraph ResolveBidiLevels(std::u32string_view paragraph,
+                                BaseDirection base = BaseDirection::FirstStrong);
 
-// For the levels of consecutive runs on one line (in reading order), the order in which the
-// runs are placed from left to right.
-std::vector<std::size_t> VisualOrder(const std::vector<std::uint8_t>& runLevels);
+// For the levels of consecutive runs (or characters) on one line, in reading order: the order in
+// which they are placed from left to right (rule L2).
+std::vector<std::size_t> VisualOrder(const std::vector<std::uint8_t>& levels);
+
+// Characters the algorithm takes out before resolving (rule X9): embedding and override
+// controls and boundary neutrals. Their levels mean nothing; they are never drawn.
+bool IsRemovedByBidi(char32_t cp);
 
 }  // namespace platform::text

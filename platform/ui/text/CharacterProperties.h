@@ -1,27 +1,10 @@
-// What the layout needs to know about a code point: its bidirectional class, its script, and
-// where a line may break. The tables cover the scripts the engine is expected to show (Latin,
-// Greek, Cyrillic, Arabic, Hebrew, Chinese, Japanese, Korean and the common punctuation and
-// symbols around them); anything else reads as a left-to-right letter.
+// What the layout needs to know about a code point: its script, whether it is a mark, and
+// where a line may break. The script table covers the scripts the engine is expected to show
+// (Latin, Greek, Cyrillic, Arabic, Hebrew, Thai, Chinese, Japanese, Korean); marks come from
+// ICU's character database.
 #pragma once
 
 namespace platform::text {
-
-// The classes of the Unicode bidirectional algorithm that matter without explicit embeddings.
-enum class BidiClass {
-    L,    // left-to-right letter
-    R,    // right-to-left letter (Hebrew)
-    AL,   // Arabic letter
-    EN,   // European digit
-    AN,   // Arabic-Indic digit
-    ES,   // plus and minus between digits
-    ET,   // currency, percent, degree: sticks to adjacent digits
-    CS,   // comma, full stop, colon, slash between digits
-    NSM,  // combining mark and invisible joiner: takes the class of what precedes it
-    WS,   // space
-    ON,   // other neutral: punctuation and symbols
-};
-
-BidiClass BidiClassOf(char32_t cp);
 
 // ISO 15924 tag of the code point's script ("Latn", "Arab", "Hani", ...), or nullptr for
 // characters shared by every script (digits, punctuation, spaces) and for combining marks.
@@ -31,7 +14,7 @@ const char* ScriptTagOf(char32_t cp);
 // byte-order mark); they never need a glyph of their own.
 bool IsDefaultIgnorable(char32_t cp);
 
-// Combining marks and joiners, which stay in the run of the character before them.
+// Combining marks (every general category M) and the zero-width joiners, which stay in the run of the character before them.
 bool IsMarkOrJoiner(char32_t cp);
 
 // A space where a line may wrap; the space itself is dropped at the wrap.

@@ -3,8 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/Log.h"
 #include "ui/text/FontDiscovery.h"
+#include "ui/text/FontScale.h"
 
 namespace platform {
 
@@ -12,6 +15,8 @@ namespace {
 
 // Glyph coverage does not depend on size; this is the size a face is opened at to ask.
 constexpr int kProbePixelSize = 16;
+// Large enough that whole pixels measure proportions to within half a percent.
+constexpr int kMeasurePixelSize = 200;
 
 const std::vector<FaceId> kEmptyChain;
 
@@ -24,12 +29,13 @@ FontLibrary::FontLibrary(FontChains chains) : chains_(std::move(chains)) {
     if (chains_.bold.empty()) chains_.bold = chains_.regular;
     if (chains_.regular.empty()) chains_.regular = chains_.bold;
     if (chains_.faces.empty() || chains_.bold.empty()) {
-        spdlog::error(
+        Log::TellError(
             "Text: no usable font was found (install fonts-noto-core and "
             "fonts-noto-cjk); all text will be blank");
         chains_ = {};
     }
     broken_.assign(chains_.faces.size(), false);
+    scales_.assign(chains_.faces.size(), 0.0f);
 }
 
 FontLibrary::~FontLibrary() {
@@ -89,7 +95,7 @@ bool FontLibrary::Provides(FaceId face, char32_t cp) {
     if (f.charset && !FcCharSetHasChar(f.charset.get(), cp)) return false;
     const std::uint64_t key = (static_cast<std::uint64_t>(face) << 21) | cp;
     if (auto it = provides_.find(key); it != provides_.end()) return it->second;
-    TTF_Font* font = Font(face, kProbePixelSize, false);
+    TTF_Font* font = Open(face, kProbePixelSize, false);
     const bool has = font != nullptr && TTF_GlyphIsProvided32(font, cp) != 0;
     provides_.emplace(key, has);
     return has;
@@ -97,10 +103,38 @@ bool FontLibrary::Provides(FaceId face, char32_t cp) {
 
 TTF_Font* FontLibrary::Font(FaceId face, int pixelSize, bool bold) {
     if (face < 0 || static_cast<std::size_t>(face) >= chains_.faces.size()) return nullptr;
+    const bool synthetic = bold && !Face(face).IsBold();
+    const float scale = SizeScale(face);
+    const int size =
+        scale == 1.0f
+            ? pixelSize
+            : std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) * scale)));
+    return Open(face, size, synthetic);
+}
+
+float FontLibrary::SizeScale(FaceId face) {
+    if (face < 0 || static_cast<std::size_t>(face) >= scales_.size()) return 1;
+    float& scale = scales_[static_cast<std::size_t>(face)];
+    if (scale == 0) scale = MeasureSizeScale(face);
+    return scale;
+}
+
+float FontLibrary::MeasureSizeScale(FaceId face) {
+    const FontFace& f = Face(face);
+    if (f.languages.empty()) return 1;
+    const FaceId primary = Primary(f.IsBold());
+    if (primary == kNoFace || primary == face) return 1;
+    // Open one after the other: the pointer of the first may not outlive the second opening.
+    const float primaryHeight = text::XHeight(Open(primary, kMeasurePixelSize, false));
+    const float faceHeight = text::ReadingHeight(Open(face, kMeasurePixelSize, false), f.languages);
+    return text::SizeScale(primaryHeight, faceHeight);
+}
+
+TTF_Font* FontLibrary::Open(FaceId face, int pixelSize, bool synthetic) {
+    if (face < 0 || static_cast<std::size_t>(face) >= chains_.faces.size()) return nullptr;
     const auto faceIndex = static_cast<std::size_t>(face);
     if (broken_[faceIndex]) return nullptr;
     const FontFace& f = chains_.faces[faceIndex];
-    const bool synthetic = bold && !f.IsBold();
     const FontKey key{face, pixelSize, synthetic};
     if (auto it = open_.find(key); it != open_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);

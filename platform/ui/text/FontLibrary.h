@@ -1,6 +1,7 @@
 // The fonts of the interface: finds them once through fontconfig, opens each face lazily per
 // pixel size, and says which face draws a code point (the first in the fallback chain that has
-// a glyph for it). Main thread only.
+// a glyph for it). A face chosen for a language is drawn scaled so that it reads as large as the
+// primary face at the same size (ui/text/FontScale.h). Main thread only.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
@@ -45,10 +46,15 @@ class FontLibrary {
     // Whether the face has a real glyph for `cp` (fontconfig's coverage, confirmed by SDL_ttf).
     bool Provides(FaceId face, char32_t cp);
 
-    // The face opened at `pixelSize` pixels per em, bold synthesised when the face itself is not
-    // bold. Null if its file cannot be opened (logged once). The library keeps a bounded number
-    // of fonts open, so the pointer is valid only until the next call that opens a font.
+    // The face opened for text of `pixelSize` pixels per em (scaled by SizeScale), bold
+    // synthesised when the face itself is not bold. Null if its file cannot be opened (logged
+    // once). The library keeps a bounded number of fonts open, so the pointer is valid only until
+    // the next call that opens a font.
     TTF_Font* Font(FaceId face, int pixelSize, bool bold);
+
+    // What the face's size is multiplied by: 1 for the primary faces and for faces chosen for
+    // no language, the measured match for the others. Measured once per face.
+    float SizeScale(FaceId face);
 
     std::size_t OpenFontCount() const { return open_.size(); }
 
@@ -63,10 +69,13 @@ class FontLibrary {
 
     int LanguageSlot(std::string_view language);
     void CloseLeastRecentlyUsed();
+    TTF_Font* Open(FaceId face, int pixelSize, bool synthetic);
+    float MeasureSizeScale(FaceId face);
 
     TtfSession ttf_;  // declared first so it outlives every open font
     FontChains chains_;
-    std::vector<bool> broken_;  // per face: its file failed to open
+    std::vector<bool> broken_;   // per face: its file failed to open
+    std::vector<float> scales_;  // per face: its size scale, 0 until measured
     std::map<FontKey, OpenFont> open_;
     std::list<FontKey> lru_;  // most recently used first
     std::vector<std::string> languages_;

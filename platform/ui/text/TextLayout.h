@@ -35,6 +35,10 @@ struct TextLine {
 struct TextLayout {
     int width = 0;
     int height = 0;
+    // The height the lines would take in the primary face's line boxes. Arabic and CJK faces
+    // reserve more room above and below their letters than Latin does; a text fitted to a box
+    // by this height gets the size Latin text would, and its letters read as large.
+    int boxHeight = 0;
     std::vector<TextLine> lines;
     int missingGlyphs = 0;  // code points no installed font has; drawn as the primary's box
 

@@ -90,6 +90,15 @@ TextLayout TextLayouter::Layout(const TextRequest& request) {
         }
     }
     PlaceLines(layout, request);
+    if (!layout.lines.empty()) {
+        const FontMetrics primary =
+            MetricsOf(fonts_.Font(fonts_.Primary(request.bold), request.pixelSize, request.bold));
+        const auto gaps = static_cast<long>(layout.lines.size() - 1);
+        layout.boxHeight =
+            primary.ascent + primary.descent +
+            static_cast<int>(
+                gaps * std::lround(primary.lineSkip * static_cast<double>(request.lineSpacing)));
+    }
     return layout;
 }
 

@@ -121,8 +121,11 @@ TEST_F(LogFilesTest, AnEarlierLogThatCannotBeMovedAlongIsAddedToNotLost) {
     WriteFile(folder / "scrapline.log.3", "three starts ago\n");
     // A folder with something in it cannot be replaced by a file.
     fs::create_directories(folder / "scrapline.log.4" / "in the way");
+    testing::internal::CaptureStderr();
     Start("this start");
     Close();
+    // The player is told too: the log is not what it should be.
+    EXPECT_TRUE(Contains(testing::internal::GetCapturedStderr(), "error: the earlier log"));
     const auto lines = Lines(file);
     ASSERT_EQ(lines.size(), 3u) << FileBytes(file);
     EXPECT_EQ(lines[0], "the start before");

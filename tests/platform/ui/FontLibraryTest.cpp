@@ -65,6 +65,42 @@ TEST_F(FontLibraryTest, ResolvesEachScriptToAFaceThatHasTheGlyph) {
     }
 }
 
+// The top of a glyph above the baseline, in pixels, as the face is drawn for text of `size`.
+int GlyphTop(FontLibrary& fonts, FaceId face, char32_t cp, int size, bool bold) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(fonts.Font(face, size, bold), static_cast<Uint32>(cp), &minx, &maxx, &miny,
+                       &maxy, &advance);
+    return maxy;
+}
+
+TEST_F(FontLibraryTest, EachScriptsFaceIsSizedToReadAsLargeAsTheLatinOne) {
+    constexpr int kSize = 120;
+    for (bool bold : {true, false}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        const FaceId latin = fonts().Primary(bold);
+        EXPECT_EQ(fonts().SizeScale(latin), 1.0f);
+        const float xHeight = static_cast<float>(GlyphTop(fonts(), latin, U'x', kSize, bold));
+        ASSERT_GT(xHeight, 0);
+        // Arabic: the bodies of beh, seen and sad stand as high as the Latin x-height.
+        const FaceId arabic = fonts().Resolve(U'ب', bold, "");
+        ASSERT_TRUE(ChosenFor(arabic, "ar"));
+        EXPECT_GT(fonts().SizeScale(arabic), 1.1f) << "Noto Sans Arabic is drawn small for its em";
+        for (char32_t cp : {U'ب', U'س', U'ص'})
+            EXPECT_NEAR(GlyphTop(fonts(), arabic, cp, kSize, bold), xHeight, xHeight * 0.08f)
+                << static_cast<unsigned>(cp);
+        // Chinese, Japanese and Korean: their own Latin letters, drawn to sit with their
+        // characters, stand as high as the primary's.
+        for (const char* language : {"zh-cn", "ja", "ko"}) {
+            const FaceId cjk = fonts().Resolve(U'国', bold, language);
+            ASSERT_TRUE(ChosenFor(cjk, language)) << language;
+            EXPECT_NEAR(GlyphTop(fonts(), cjk, U'x', kSize, bold), xHeight, xHeight * 0.04f)
+                << language;
+        }
+        // Cyrillic is drawn by the Latin face itself.
+        EXPECT_EQ(fonts().Resolve(U'Ж', bold, ""), latin);
+    }
+}
+
 TEST_F(FontLibraryTest, ReportsNoFaceForACodePointNoFontHas) {
     EXPECT_EQ(fonts().Resolve(U'\U0010FFFD', true, ""), kNoFace);  // private use, plane 16
     EXPECT_FALSE(fonts().Provides(fonts().Primary(true), U'收'));

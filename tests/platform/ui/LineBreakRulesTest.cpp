@@ -44,10 +44,6 @@ TEST(CharacterProperties, ClassifiesTheScriptsTheInterfaceShows) {
     EXPECT_STREQ(ScriptTagOf(U'수'), "Hang");
     EXPECT_EQ(ScriptTagOf(U'1'), nullptr);
     EXPECT_EQ(ScriptTagOf(U' '), nullptr);
-    EXPECT_EQ(BidiClassOf(U'ج'), BidiClass::AL);
-    EXPECT_EQ(BidiClassOf(U'ש'), BidiClass::R);
-    EXPECT_EQ(BidiClassOf(U'\u0661'), BidiClass::AN);
-    EXPECT_EQ(BidiClassOf(U'集'), BidiClass::L);
     EXPECT_TRUE(IsDefaultIgnorable(U'\u200D'));
     EXPECT_FALSE(IsDefaultIgnorable(U' '));
 }

@@ -312,6 +312,26 @@ TEST_F(TextRasterizerTest, MixedFontsOnALineShareOneBaseline) {
     }
 }
 
+TEST_F(TextRasterizerTest, TallerFacesFitBoxesAsLatinDoesThoughTheirLinesStandTaller) {
+    for (int lines : {1, 3}) {
+        std::string latin = "Collect", arabic = "اجمع", chinese = "收集";
+        for (int i = 1; i < lines; ++i) {
+            latin += "\nCollect";
+            arabic += "\nاجمع";
+            chinese += "\n收集";
+        }
+        const TextLayout l = text.Measure({.text = latin, .pixelSize = 40});
+        const TextLayout a = text.Measure({.text = arabic, .pixelSize = 40});
+        const TextLayout c = text.Measure({.text = chinese, .pixelSize = 40});
+        EXPECT_EQ(l.boxHeight, l.height) << lines;
+        EXPECT_EQ(a.boxHeight, l.boxHeight) << lines;
+        EXPECT_EQ(c.boxHeight, l.boxHeight) << lines;
+        // The Arabic face's room for marks above and below still makes its lines taller, so
+        // nothing drawn is cut.
+        EXPECT_GT(a.height, a.boxHeight) << lines;
+    }
+}
+
 TEST_F(TextRasterizerTest, MeasureAgreesWithRender) {
     const TextRequest request{.text = "Collect 收集 لديك 1,250\nRécolter",
                               .pixelSize = 28,

@@ -1,0 +1,51 @@
+// The six achievements against their targets. The counters grow where the play happens (the
+// line, the collect button, the game controller's clock, the speed-up); this check only
+// compares, flags the rows that can be collected and tells the main screen whether to show
+// its badge. Collecting is the achievements panel's.
+#include "data/GameDataUtils.h"
+#include "factory/MapRoot.h"
+#include "framework/CEventMonitor.h"
+
+using platform::BigInteger;
+
+const BigInteger* MapRoot::AchievementCounter(const std::string& id) {
+    const AchievementBuriedPoint& p = GameDataUtils::_achievementBuriedPoint;
+    if (id == "Curshed") return &p._CurshedNum;
+    if (id == "TapAndBreak") return &p._TapAndBreak;
+    if (id == "GatherIncome") return &p._GatherIncome;
+    if (id == "LifeTimeCash") return &p._LifeTimeCash;
+    if (id == "TimeInApp") return &p._TimeInApp;
+    if (id == "BoostTime") return &p._BoostTime;
+    return nullptr;
+}
+
+BigInteger MapRoot::AchievementGoal(const std::string& id, const BigInteger& target) {
+    return id == "LifeTimeCash" ? target * BigInteger(1000) : target;
+}
+
+void MapRoot::LoopCheckAchievementState() {
+    CheckAchievementState();
+    Schedule(&MapRoot::LoopCheckAchievementState, 2.0f, "LoopCheckAchievementState");
+}
+
+void MapRoot::CheckAchievementState() {
+    AchievemrntEventObj.iShow = false;
+    auto& current = GameDataUtils::_currentAchievementsDatas;
+    auto& rows = GameDataUtils::_achievementsData;
+    const auto& ladders = GameDataUtils::_worldAchievementsDatas;
+    for (std::size_t i = 0; i < current.size() && i < rows.size(); ++i) {
+        const CurrentAchievementData& c = current[i];
+        AchievementOptionData r = rows[i];
+        auto ladder = ladders.find(r._StrID);
+        const int levels =
+            ladder == ladders.end() ? 0 : static_cast<int>(ladder->second.ReworldNum.size());
+        if (c._mLevel >= levels - 1) r.isMAX = true;
+        const BigInteger* counter = AchievementCounter(c._StrID);
+        // A row at its last level has nothing left to pay: no badge for it.
+        r.canGather = !r.isMAX && counter && *counter >= AchievementGoal(c._StrID, c._targetNum);
+        if (r.canGather) AchievemrntEventObj.iShow = true;
+        rows[i] = r;
+    }
+    CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("ShowAchievementTips",
+                                                          &AchievemrntEventObj);
+}
