@@ -35,6 +35,11 @@ class Autoplay : public platform::EngineSystem {
     bool Shop();
     bool Collect();
     bool TapVehicle();
+    // The agreement, the truck, the achievements and the rating prompt (AutoplaySlowTracks.cpp).
+    bool AnswerAgreement();
+    bool SlowTracks();
+    double nextTruckLook_ = 0, nextAchievementsLook_ = 0;
+    int achievementPresses_ = 0;  // in the achievements panel now open
 
     platform::PointerDriver pointer_;
     float untilNextLook_ = 2.0f;

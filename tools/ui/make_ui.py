@@ -273,7 +273,7 @@ def speed_up():
 
 
 TABS = [
-    ("Settings", "ICON_Setting", "Settings", None),
+    ("Settings", "ICON_Setting", "Settings", "SettingsCustonScrollCtrl"),
     ("Shop", "ICON_Shop", "Shop", None),
     ("Boost", "ICON_Boost", "Boost", None),
     ("Upgrades", "ICON_Upgrades", "Upgrades", "PatrsCustonScrollCtrl"),
