@@ -4,6 +4,7 @@
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
 #include "factory/GameController.h"
+#include "framework/LogicScheduler.h"
 #include "framework/MSoundManager.h"
 #include "framework/PanelManager.h"
 #include "screens/PanelKit.h"
@@ -12,6 +13,7 @@
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
 #include "ui/Button.h"
+#include "ui/EventTrigger.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
@@ -87,6 +89,19 @@ void UI_SettingPlane::Awake() {
         toggle->onValueChanged.AddListener([self](bool ison) {
             if (UI_SettingPlane* me = self.get()) me->OnlanguageToggleChange(ison);
         });
+    // The language already chosen, pressed again, is a choice too: back to the first page.
+    if (GameController* gc = GameController::_instance)
+        for (platform::Toggle* toggle : LanuageToggles)
+            gc->AddEventTrigger(toggle->transform(), platform::EventTriggerType::PointerClick,
+                                [self](platform::BaseEventData&) {
+                                    if (auto* s = Scheduler(); s && self.get())
+                                        s->Schedule(self.get(), &UI_SettingPlane::BackIfUnchanged,
+                                                    0, "");
+                                });
+}
+
+void UI_SettingPlane::BackIfUnchanged() {
+    if (lanuagePlane && lanuagePlane->activeSelf()) CloseLanguageWin();
 }
 
 void UI_SettingPlane::Onshow() {

@@ -71,5 +71,7 @@ class UI_SettingPlane : public BaseView {
 
   private:
     void ShowSound(bool on);
+    // After a press on a language: still on the language page means no change was made.
+    void BackIfUnchanged();
     platform::Text* currentLanguage_ = nullptr;
 };
