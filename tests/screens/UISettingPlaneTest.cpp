@@ -6,16 +6,20 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/GameObject.h"
 #include "data/GameDataUtils.h"
 #include "framework/MSoundManager.h"
+#include "render/Sprite.h"
 #include "screens/GatherTestSupport.h"
+#include "screens/SettingsCustonScrollCtrl.h"
 #include "screens/SlowTrackTestSupport.h"
 #include "screens/UIMainFactory.h"
 #include "screens/UI_SettingPlane.h"
 #include "screens/WebAddressNotice.h"
 #include "store/Prefs.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
@@ -135,6 +139,53 @@ TEST_F(Settings, PagesWithoutAnAddressOpenNothing) {
     EXPECT_FALSE(WebAddressNotice::OpenPage("NoSuchPage"));
     for (const char* page : {"PrivacyPolicy", "TermsOfService", "StorePage", "SocialPage"})
         EXPECT_TRUE(WebAddressNotice::AddressOf(page)) << page;
+}
+
+}  // namespace
+
+namespace {
+
+// The settings tab's list: its two rows with their icons and texts in the player's language;
+// the privacy row opens the privacy policy, the restore row says there is nothing to restore.
+TEST_F(Settings, TheSettingsListShowsItsRowsAndTheirIcons) {
+    Press("UI_Canvas/UI/UI_SettingPlane/Button_Close");
+    const std::string tab = "UI_Canvas/UI/UIMainFactory/UIRL/CommodityPanelGroup/Settings/";
+    Press(tab + "Button_Settings");
+    game->Frames(30);
+    platform::GameObject* content =
+        platform::GameObject::FindInScenes(tab + "Panel_Settings/Content");
+    ASSERT_NE(content, nullptr);
+    std::vector<UISettingsOptionItem*> rows;
+    for (std::size_t i = 0; i < content->childCount(); ++i)
+        if (auto* row = content->child(i)->GetComponent<UISettingsOptionItem>();
+            row && content->child(i)->activeInHierarchy())
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    const char* ids[] = {"Recovery", "Privacy"};
+    const char* icons[] = {"ICON_Recovery", "ICON_Private"};
+    for (UISettingsOptionItem* row : rows) {
+        const int i = row->dataIndex;
+        ASSERT_GE(i, 0);
+        ASSERT_LT(i, 2);
+        EXPECT_EQ(row->_CurrentItem._mStrID, ids[i]);
+        ASSERT_NE(row->_icon->sprite, nullptr);
+        EXPECT_EQ(row->_icon->sprite->name(), icons[i]);
+        EXPECT_EQ(row->_lebel->text(), GameDataUtils::GetUnitLanguageStr(ids[i]));
+        EXPECT_NE(row->_lebel->text(), ids[i]) << "looked up, not shown as the table has it";
+        EXPECT_TRUE(row->_btn->IsInteractable());
+    }
+    UISettingsOptionItem* restore = rows[0]->dataIndex == 0 ? rows[0] : rows[1];
+    UISettingsOptionItem* privacy = rows[0]->dataIndex == 1 ? rows[0] : rows[1];
+    const double cash = GameDataUtils::_currentMoney.ToDouble();
+    ASSERT_TRUE(game->Click(restore->_btn->gameObject()));
+    EXPECT_EQ(restore->_LebelScend->text(), GameDataUtils::GetUnitLanguageStr("Recovery_None"));
+    EXPECT_EQ(GameDataUtils::_currentMoney.ToDouble(), cash) << "a row of this list buys nothing";
+    game->Frames(3 * 60 + 5);
+    EXPECT_EQ(restore->_LebelScend->text(), GameDataUtils::GetUnitLanguageStr("Recovery_Info"));
+    ASSERT_TRUE(game->Click(privacy->_btn->gameObject()));
+    ASSERT_NE(WebAddressNotice::Current(), nullptr);
+    EXPECT_EQ(WebAddressNotice::Current()->address(),
+              *WebAddressNotice::AddressOf("PrivacyPolicy"));
 }
 
 }  // namespace

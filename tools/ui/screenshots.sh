@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the main screen, its tabs, the gather panel and every tutorial step, in
-# English, Chinese and Arabic, taken from a real window under Xvfb when it is installed (else
+# English, Chinese and Arabic (then, by tools/ui/slow-track-shots.sh, the truck, achievements,
+# settings, rating and agreement panels, and the main screen in each of the nine languages), taken from a real window under Xvfb when it is installed (else
 # headless, which draws the same frames). A new player is walked through the tutorial first;
 # a second start of the same data folder then opens each tab.
 #
@@ -89,3 +90,5 @@ EOF
   rm -rf "$data"
   echo "screenshots in $dir"
 done
+
+tools/ui/slow-track-shots.sh build "$out/slow-tracks"
