@@ -4,6 +4,7 @@
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
 #include "factory/GameController.h"
+#include "factory/ProgressAutoSave.h"
 #include "framework/LogicScheduler.h"
 #include "framework/MSoundManager.h"
 #include "framework/PanelManager.h"
@@ -150,6 +151,8 @@ void UI_SettingPlane::SettingLanguage(const std::string& _language) {
     db->ChooseLanguageFirst(_language);
     db->LoadlanguageInfor();
     platform::Log::Info("the language is now " + GameDataUtils::CurrentLanguage);
+    // Kept within a second, like a purchase: a kill right after does not undo the choice.
+    ProgressAutoSave::RequestSave();
 }
 
 void UI_SettingPlane::OpenLanguageWin() {
@@ -182,6 +185,7 @@ void UI_SettingPlane::OnclickMusic() {
     else
         MSoundManager::OpenAllSound();
     ShowSound(!wasOn);
+    ProgressAutoSave::RequestSave();
 }
 
 void UI_SettingPlane::OnPrivacy() {
