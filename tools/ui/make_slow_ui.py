@@ -47,11 +47,6 @@ def at(x, y, w, h, pivot=None, scale=None):
     return r
 
 
-def top(y, w, h, x=0):
-    """Hung from the parent's top edge: `y` down to the rectangle's centre."""
-    return {"anchor": [0.5, 1], "anchoredPosition": [x, -y], "size": [w, h]}
-
-
 def stretch(left=0, bottom=0, right=0, top_=0):
     return {"stretch": [left, bottom, right, top_]}
 
@@ -118,17 +113,17 @@ def card(name, w, h, y, children, sprite="PanelBack", open_clip="PanelOpen"):
                  more=[anim(open_clip)], children=children)
 
 
-def ribbon(h, y, name="Title", size=58, width=780):
+def ribbon(y, name="Title", size=58, width=780):
     """The red ribbon at a card's top with its title text on it."""
     return [image("Ribbon", at(0, y, width, 150), "RibbonTitle", sliced=True),
             text(name, at(0, y + 10, width - 200, 90), size, outline="#6E0E12FF",
                  outline_width=4, min_size=26)]
 
 
-def close_cross(name, x, y, inner="Image"):
-    """The round red cross at a card's corner. The button sits on `inner` when given."""
-    cross = image(inner, stretch(), "CloseButton", raycast=True, more=[button_comp(0.9),
-                                                                        anim("Press")])
+def close_cross(name, x, y):
+    """The round red cross at a card's corner; the button is its child "Image"."""
+    cross = image("Image", stretch(), "CloseButton", raycast=True, more=[button_comp(0.9),
+                                                                          anim("Press")])
     return node(name, at(x, y, 120, 120), children=[cross])
 
 
@@ -236,7 +231,7 @@ def truck_panel():
     w, h = 940, 1330
     items = [award_item(i, -344 + 172 * i) for i in range(5)]
     panel = card("Panel_Truck", w, h, 20, [
-        *ribbon(h, h / 2 - 20),
+        *ribbon(h / 2 - 20),
         close_cross("CloseButton", w / 2 - 50, h / 2 - 50),
         pickup_truck(),
         text("TimeText", at(0, 40, 800, 80), 56, color=GOLD, outline="#5A3200FF",
@@ -312,7 +307,7 @@ def achievements_panel():
                              min_size=20)]),
     ])
     panel = image("Panel", at(0, 0, w, h), "PanelBack", sliced=True, raycast=True, children=[
-        *ribbon(h, h / 2 - 20, name="Text"),
+        *ribbon(h / 2 - 20, name="Text"),
         close,
     ])
     return node("UI_Achievements", stretch(), [{"type": "UIAchievements"},
@@ -352,7 +347,7 @@ def settings_page():
     ys = [300, 140, -20, -180, -340]
     return image("Panel_Setting", at(0, 0, SETTINGS_W, SETTINGS_H), "PanelBack", sliced=True,
                  raycast=True, more=[anim("PanelOpen")], children=[
-                     *ribbon(SETTINGS_H, SETTINGS_H / 2 - 20),
+                     *ribbon(SETTINGS_H / 2 - 20),
                      setting_row("Button_Sound", ys[0], None, sound_icons),
                      setting_row("Button_Language", ys[1], "ICON_Language", [current]),
                      setting_row("Button_Privacy", ys[2], "ICON_Private"),
@@ -383,7 +378,7 @@ def language_page():
                  children=[image("Icon", dict(at(0, 2, 70, 70), rotation=-90), "ICON_Back")])
     return image("Panel_Language", at(0, 0, SETTINGS_W, SETTINGS_H), "PanelBack", sliced=True,
                  raycast=True, active=False, children=[
-                     *ribbon(SETTINGS_H, SETTINGS_H / 2 - 20),
+                     *ribbon(SETTINGS_H / 2 - 20),
                      node("SelectArea", at(0, 40, 780, 600),
                           [{"type": "ToggleGroup", "allowSwitchOff": False}], toggles),
                      back,
@@ -473,7 +468,7 @@ def agreement_panel():
     w, h = 900, 1180
     first = image("Background_0", at(0, 0, w, h), "PanelBack", sliced=True, raycast=True,
                   more=[anim("PanelOpen")], children=[
-                      *ribbon(h, h / 2 - 20),
+                      *ribbon(h / 2 - 20),
                       node("Message_1", at(0, 60, 780, 760), children=[
                           text("Text", at(0, 130, 760, 460), 38, color=INK, min_size=18,
                                bold=False, line_spacing=1.15),
@@ -487,7 +482,7 @@ def agreement_panel():
                   ])
     second = image("Background_1", at(0, 0, w, 820), "PanelBack", sliced=True, raycast=True,
                    more=[anim("PanelOpen")], active=False, children=[
-                       *ribbon(820, 820 / 2 - 20),
+                       *ribbon(820 / 2 - 20),
                        text("Message", at(0, 40, 760, 400), 40, color=INK, min_size=18,
                             bold=False, line_spacing=1.15),
                        plain_button("AgreeBut", at(190, -820 / 2 + 120, 360, 130),
