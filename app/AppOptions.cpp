@@ -35,6 +35,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_option("--language", o.language,
                    "play in this language from now on: EN, CN, JP, KR, DE, FR, RU, AR or NED")
         ->check(CLI::IsMember({"EN", "CN", "JP", "KR", "DE", "FR", "RU", "AR", "NED"}));
+    app.add_flag("--ask-agreement", o.askAgreement,
+                 "with --script: show the agreement where it is not yet accepted, as a first "
+                 "start does (scripted runs take it as accepted otherwise)");
     app.add_flag("--autoplay", o.autoplay,
                  "play as a sensible player would: the tutorial, collecting, buying, tapping");
     app.add_option("--dump-ui", o.dumpUi, "write the live interface tree as JSON at exit");

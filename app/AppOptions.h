@@ -11,6 +11,8 @@ struct AppOptions {
     bool fast = false;
     bool progress = false;
     bool autoplay = false;
+    // A scripted run asks for the agreement as a new player's first start would.
+    bool askAgreement = false;
     // The language to play in (a code of the game's nine), kept for later starts.
     std::string language;
     std::optional<double> seconds;

@@ -76,9 +76,10 @@ bool Autoplay::PressPath(const std::string& path, const char* why) {
 bool Autoplay::Decide() {
     // A video is playing: watch it to the end, for its reward.
     if (Live("HostVideoOverlay")) return false;
+    if (AnswerAgreement()) return true;
     if (GameDataUtils::IsinGuidance) return FollowTutorial();
-    return HandleGatherPanel() || TakeRewardOffers() || TakeListOffers() || Shop() || Collect() ||
-           TapVehicle();
+    return HandleGatherPanel() || SlowTracks() || TakeRewardOffers() || TakeListOffers() ||
+           Shop() || Collect() || TapVehicle();
 }
 
 bool Autoplay::FollowTutorial() {

@@ -44,6 +44,11 @@ class Autoplay : public platform::EngineSystem {
     // The reward offers of the boost and shop lists and their panels (AutoplayLists.cpp).
     bool TakeListOffers();
     AutoplayLists lists_;
+    // The agreement, the truck, the achievements and the rating prompt (AutoplaySlowTracks.cpp).
+    bool AnswerAgreement();
+    bool SlowTracks();
+    double nextTruckLook_ = 0, nextAchievementsLook_ = 0;
+    int achievementPresses_ = 0;  // in the achievements panel now open
 
     platform::PointerDriver pointer_;
     float untilNextLook_ = 2.0f;

@@ -20,12 +20,14 @@
 #include "core/World.h"
 #include "data/Languages.h"
 #include "factory/GameTypes.h"
+#include "factory/PlayerPrompts.h"
 #include "framework/WebRequestMonitor.h"
 #include "host/Analytics.h"
 #include "host/DesktopHost.h"
 #include "host/HostSettings.h"
 #include "host/JsonLinesAnalyticsSink.h"
 #include "host/NativeHost.h"
+#include "host/OpenUrl.h"
 #include "physics/MousePicker.h"
 #include "physics/PhysicsWorld.h"
 #include "render/RenderSystem.h"
@@ -127,6 +129,10 @@ bool GameApp::Boot() {
         }
     }
     if (options_.headless && !render_->Init(options_.width, options_.height)) return false;
+    // Only a person at a window gets a browser; runs that play by themselves never start one.
+    Browser::Allow(window_ && options_.script.empty() && !options_.autoplay);
+    // A script plays past the agreement unless it is there to look at it.
+    PlayerPrompts::WaiveAgreementForThisRun(!options_.script.empty() && !options_.askAgreement);
 
     RunHooks::OpenAudio(!options_.headless);
 

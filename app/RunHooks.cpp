@@ -13,6 +13,7 @@
 #include "core/WorldDump.h"
 #include "data/GameDataUtils.h"
 #include "data/StateDump.h"
+#include "factory/MapRoot.h"
 #include "render/ScreenRect.h"
 #include "ui/UiDump.h"
 
@@ -76,7 +77,10 @@ bool DumpUi(const std::filesystem::path& file) {
 }
 
 bool DumpState(const std::filesystem::path& file) {
-    return WriteJson(file, DumpGameState());
+    nlohmann::json state = DumpGameState();
+    // Whether the truck has arrived is the factory map's to say.
+    state["truck"]["arrived"] = MapRoot::_instance && MapRoot::_instance->isGainTruck;
+    return WriteJson(file, state);
 }
 
 std::string ProgressLine() {

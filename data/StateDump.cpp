@@ -52,6 +52,16 @@ json DumpGameState() {
                          {"isPermanent", b.isPermanent},
                          {"mlevel", b.mlevel}});
     j["_AllBuffsList"] = buffs;
+    // The truck is buff slot 4: its loads and the seconds its delivery has still to go.
+    j["truck"] = {{"loads", G::_AllBuffsList[4].mlevel},
+                  {"secondsLeft", G::_AllBuffsList[4].duration}};
+    json achievements = json::array();
+    for (const CurrentAchievementData& a : G::_currentAchievementsDatas)
+        achievements.push_back({{"_StrID", a._StrID},
+                                {"_mLevel", a._mLevel},
+                                {"_reworldNum", a._reworldNum},
+                                {"_targetNum", a._targetNum.ToString()}});
+    j["_currentAchievementsDatas"] = achievements;
     j["_ballOptionData"] = Rows(G::_ballOptionData);
     j["_PartsOptionData"] = Rows(G::_PartsOptionData);
     j["LoopCreateBallTime"] = G::LoopCreateBallTime;

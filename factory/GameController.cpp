@@ -12,6 +12,7 @@
 #include "data/GameDataUtils.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/MapRoot.h"
+#include "factory/PlayerPrompts.h"
 #include "factory/ProgressAutoSave.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/CEventMonitor.h"
@@ -21,12 +22,15 @@
 #include "framework/TimeHelper.h"
 #include "framework/WebRequestMonitor.h"
 #include "resources/FieldReader.h"
+#include "screens/EUAgreement.h"
 #include "screens/UIAchievements.h"
 #include "screens/UIDashboard.h"
 #include "screens/UIGather.h"
+#include "screens/UIGuidedScore.h"
 #include "screens/UILevelUpgrade.h"
 #include "screens/UIMainFactory.h"
 #include "screens/UITruckPanel.h"
+#include "screens/UI_SettingPlane.h"
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
 #include "ui/EventTrigger.h"
@@ -83,6 +87,8 @@ void GameController::initGameCtrl() {
 void GameController::Start() {
     OpenUIMainFactory();
     CheckGatherShow();
+    // The agreement before the first play, over everything; the rating prompt's watch.
+    PlayerPrompts::Begin();
 }
 
 void GameController::Update() {
@@ -159,7 +165,36 @@ void GameController::OpenUITruckPanel() {
         platform::Log::Error("the truck panel cannot be opened");
 }
 void GameController::OpenUISetting() {
-    platform::Log::Info("the settings panel is not built yet");
+    PanelManager* pm = PanelManager::instance();
+    UI_SettingPlane* panel =
+        pm ? pm->OpenPanel<UI_SettingPlane>("UI_SettingPlane", "Prefabs/UI/UI_Setting",
+                                            OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (panel)
+        panel->Onshow();
+    else
+        platform::Log::Error("the settings panel cannot be opened");
+}
+void GameController::OpenEUAgreement() {
+    PanelManager* pm = PanelManager::instance();
+    EUAgreement* panel = pm ? pm->OpenPanel<EUAgreement>("EUAgreement", "Prefabs/UI/EUAgreement",
+                                                         OpenPanelType::Open_NotDisable)
+                            : nullptr;
+    if (panel)
+        panel->OnShow();
+    else
+        platform::Log::Error("the agreement panel cannot be opened");
+}
+void GameController::OpenUIGuidedScore(bool isOnSetting) {
+    PanelManager* pm = PanelManager::instance();
+    UIGuidedScore* panel =
+        pm ? pm->OpenPanel<UIGuidedScore>("UIGuidedScore", "Prefabs/UI/UIGuidedScore",
+                                          OpenPanelType::Open_NotDisable)
+           : nullptr;
+    if (panel)
+        panel->OnShow(isOnSetting);
+    else
+        platform::Log::Error("the rating panel cannot be opened");
 }
 
 namespace {

@@ -69,6 +69,9 @@ class GameController : public platform::Component {
     void OpenUIDashboard();
     void OpenUITruckPanel();
     void OpenUISetting();
+    void OpenEUAgreement();
+    // `isOnSetting`: asked for from the settings, not by the game's prompt.
+    void OpenUIGuidedScore(bool isOnSetting);
     // The tutorial's mask over `target`; the caller sets what a press in the hole does.
     class CircleGuidanceController* OpenGuidanceUICtrl(platform::Image* target);
 

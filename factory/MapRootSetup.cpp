@@ -5,6 +5,7 @@
 #include "core/Transform.h"
 #include "factory/GameController.h"
 #include "factory/MapRoot.h"
+#include "factory/PlayerPrompts.h"
 #include "framework/LogicScheduler.h"
 #include "framework/PoolManager.h"
 #include "line/DPlateing.h"
@@ -87,6 +88,9 @@ platform::Routine MapRoot::OpeningRoutine() {
     LoopFastCashCD();
     LoopCheckAchievementState();
     LoopTruckPanel();
+    // A new player's tutorial begins once the agreement is accepted.
+    while (PlayerPrompts::AgreementShowing())
+        co_await platform::WaitForEndOfFrame();
     CheckGuidanceOpen();
     DispatchBuff();
 }

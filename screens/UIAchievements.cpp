@@ -82,6 +82,7 @@ void UIAchievements::OnShow() {
     SetText(_lebel, Word("Achievements"));
     SetText(_closeTex, Word("Close"));
     isclose = false;
+    videoWasReady_ = VideoReady();
     if (auto* s = Scheduler()) {
         s->UnSchedule(kAdsLoop);
         s->Schedule(this, &UIAchievements::LoopCheckAds, 2.0f, kAdsLoop);
@@ -89,7 +90,10 @@ void UIAchievements::OnShow() {
 }
 
 void UIAchievements::LoopCheckAds() {
-    if (VideoReady()) Send(kRefresh);
+    // Also once a video is no longer ready: the five-fold offers say so.
+    const bool ready = VideoReady();
+    if (ready || ready != videoWasReady_) Send(kRefresh);
+    videoWasReady_ = ready;
     if (auto* s = Scheduler()) s->Schedule(this, &UIAchievements::LoopCheckAds, 2.0f, kAdsLoop);
 }
 

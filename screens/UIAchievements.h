@@ -1,7 +1,8 @@
 // The achievements panel: the six achievements as a list, each with its progress and its
 // collect buttons. While a rewarded video is ready the rows are refreshed every two seconds,
 // so their five-fold offers come alive. The counters and the check of which rows can be
-// collected are the factory map's.
+// collected are the factory map's. Once no video is ready any more, they are refreshed once
+// more, so that no five-fold offer stands without a video behind it.
 //
 // Template "Prefabs/UI/UI_Achievements": "Panel/Text" (title), "Panel/Button_Close/Image"
 // (the close button, with its caption "Text"), "Scroll View" (the list).
@@ -47,4 +48,7 @@ class UIAchievements : public BaseView {
     void OnExit() override;
     // Escape: as the close button.
     void OnDismiss() override;
+
+  private:
+    bool videoWasReady_ = false;
 };

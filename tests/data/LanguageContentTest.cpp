@@ -54,7 +54,12 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
       "UILevelUpgrade_0", "UILevelUpgrade_1", "UILevelUpgrade_2",
       // settings and rating panels
       "Setting", "PRIVACY", "SOUND", "LANGUAGE", "Language", "EVALUATE", "UIGuidedScore_0",
-      "UIGuidedScore_1", "UIGuidedScore_2", "NEXT TIME", "SUGGESTION", "Send",
+      "UIGuidedScore_1", "UIGuidedScore_2", "NEXT TIME", "SUGGESTION", "Send", "FOLLOW US",
+      "UITruck_Tips", "Recovery_None",
+      // agreement panel, web addresses
+      "EUAgreement_Title", "EUAgreement_Message", "EUAgreement_Terms", "EUAgreement_Accept",
+      "EUAgreement_Decline", "EUAgreement_DeclineTitle", "EUAgreement_DeclineMessage",
+      "EUAgreement_Quit", "WebAddress_Opening", "WebAddress_Failed", "WebAddress_Copied",
       // boost, shop and settings rows: titles, second lines, button texts
       "FastCash2H", "FastCash24H", "FastCash3D", "FastCash7D", "CashX2", "CashX4", "CashX8",
       "CashX16", "CashX32", "FreeGem", "Recovery", "Privacy", "FastCash2H_Info", "FastCash24H_Info",

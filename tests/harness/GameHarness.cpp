@@ -15,6 +15,7 @@
 #include "factory/GameTypes.h"
 #include "factory/LoadingScene.h"
 #include "factory/MapRoot.h"
+#include "factory/PlayerPrompts.h"
 #include "framework/CEventMonitor.h"
 #include "framework/MSoundManager.h"
 #include "physics/MousePicker.h"
@@ -83,6 +84,8 @@ void GameHarness::ResetGlobals() {
     MSoundManager::soundDemoAudioDatas().clear();
     SDKSupervisorDemo::isInitSDK = false;
     LoadingScene::onPercentage = nullptr;
+    // The game plays past the agreement; a test that looks at it asks for it again.
+    PlayerPrompts::WaiveAgreementForThisRun(true);
 }
 
 void GameHarness::Boot() {

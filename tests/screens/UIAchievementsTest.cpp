@@ -11,6 +11,7 @@
 #include "factory/MapRoot.h"
 #include "framework/LogicScheduler.h"
 #include "screens/GatherTestSupport.h"
+#include "screens/SlowTrackTestSupport.h"
 #include "screens/UIAchievements.h"
 #include "screens/UIAchievementsOptionItem.h"
 #include "screens/UIMainFactory.h"
@@ -18,8 +19,8 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-using gather_testing::GatherGameTest;
 using platform::BigInteger;
+using slow_track_testing::SlowTrackGameTest;
 
 namespace {
 
@@ -36,10 +37,10 @@ int IndexOf(const std::string& id) {
     return -1;
 }
 
-class Achievements : public GatherGameTest {
+class Achievements : public SlowTrackGameTest {
   protected:
     void SetUp() override {
-        GatherGameTest::SetUp();
+        SlowTrackGameTest::SetUp();
         if (HasFatalFailure()) return;
         GameDataUtils::_achievementBuriedPoint = {};
         GameDataUtils::set_currentDiamond(0);

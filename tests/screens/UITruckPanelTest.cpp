@@ -10,13 +10,14 @@
 #include "factory/MapRoot.h"
 #include "framework/LogicScheduler.h"
 #include "screens/GatherTestSupport.h"
+#include "screens/SlowTrackTestSupport.h"
 #include "screens/UITruckPanel.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-using gather_testing::GatherGameTest;
 using platform::BigInteger;
+using slow_track_testing::SlowTrackGameTest;
 
 namespace {
 
@@ -33,10 +34,10 @@ bool Shown(const platform::GameObject* go) {
     return go && go->activeInHierarchy();
 }
 
-class TruckPanel : public GatherGameTest {
+class TruckPanel : public SlowTrackGameTest {
   protected:
     void SetUp() override {
-        GatherGameTest::SetUp();
+        SlowTrackGameTest::SetUp();
         if (HasFatalFailure()) return;
         // Two kinds owned, worth 3 and 5 cash: 16 cash a second.
         GameDataUtils::_ballOptionData.clear();

@@ -65,7 +65,9 @@ bool WriteUiDump(const fs::path& file) {
 class ShotGame : public slow_track_shots::Stage {
   public:
     ShotGame(const fs::path& resources, const std::string& language) {
-        game_ = std::make_unique<GameHarness>(GameHarness::Options{false, true});
+        // A player past the tutorial with three kinds and some cash.
+        GameHarness::SaveReturningPlayer({0, 1, 2}, "2500000000");
+        game_ = std::make_unique<GameHarness>(GameHarness::Options{true, true});
         if (!resources.empty()) platform::Resources::SetRoot(resources);
         platform::HostSettings settings;
         settings.video = platform::VideoAvailability::Never;

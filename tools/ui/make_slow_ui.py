@@ -47,11 +47,6 @@ def at(x, y, w, h, pivot=None, scale=None):
     return r
 
 
-def top(y, w, h, x=0):
-    """Hung from the parent's top edge: `y` down to the rectangle's centre."""
-    return {"anchor": [0.5, 1], "anchoredPosition": [x, -y], "size": [w, h]}
-
-
 def stretch(left=0, bottom=0, right=0, top_=0):
     return {"stretch": [left, bottom, right, top_]}
 
@@ -71,7 +66,7 @@ def image(name, rect, sprite=None, children=None, more=None, active=True, **kw):
 
 
 def txt(size, color=WHITE, outline=None, outline_width=3, align="MiddleCenter", min_size=None,
-        value="", bold=True, line_spacing=None):
+        value="", bold=True, line_spacing=None, one_line=False):
     t = {"type": "Text", "text": value, "fontSize": size, "bold": bold, "color": color,
          "alignment": align, "raycastTarget": False, "bestFit": True, "maxSize": size,
          "minSize": min_size or max(16, size // 2)}
@@ -80,6 +75,9 @@ def txt(size, color=WHITE, outline=None, outline_width=3, align="MiddleCenter", 
         t["outlineWidth"] = outline_width
     if line_spacing:
         t["lineSpacing"] = line_spacing
+    if one_line:
+        # A caption shrinks to fit on its one line rather than breaking a word.
+        t["horizontalOverflow"] = "Overflow"
     return t
 
 
@@ -104,7 +102,7 @@ def caption_button(name, rect, face, outline, size=50, icon=None, caption=None, 
     if icon:
         com.append(image("Image", icon, "ICON_ADS"))
     com.append(text("Text", caption or stretch(24, 14, 24, 20), size, outline=outline,
-                    outline_width=3, min_size=20))
+                    outline_width=3, min_size=20, one_line=True))
     return image(name, rect, face, sliced=True, raycast=True,
                  more=[button_comp(), anim(clip)],
                  children=[node("com", stretch(), children=com)] + (children_extra or []))
@@ -115,17 +113,17 @@ def card(name, w, h, y, children, sprite="PanelBack", open_clip="PanelOpen"):
                  more=[anim(open_clip)], children=children)
 
 
-def ribbon(h, y, name="Title", size=58, width=780):
+def ribbon(y, name="Title", size=58, width=780):
     """The red ribbon at a card's top with its title text on it."""
     return [image("Ribbon", at(0, y, width, 150), "RibbonTitle", sliced=True),
             text(name, at(0, y + 10, width - 200, 90), size, outline="#6E0E12FF",
                  outline_width=4, min_size=26)]
 
 
-def close_cross(name, x, y, inner="Image"):
-    """The round red cross at a card's corner. The button sits on `inner` when given."""
-    cross = image(inner, stretch(), "CloseButton", raycast=True, more=[button_comp(0.9),
-                                                                        anim("Press")])
+def close_cross(name, x, y):
+    """The round red cross at a card's corner; the button is its child "Image"."""
+    cross = image("Image", stretch(), "CloseButton", raycast=True, more=[button_comp(0.9),
+                                                                          anim("Press")])
     return node(name, at(x, y, 120, 120), children=[cross])
 
 
@@ -233,7 +231,7 @@ def truck_panel():
     w, h = 940, 1330
     items = [award_item(i, -344 + 172 * i) for i in range(5)]
     panel = card("Panel_Truck", w, h, 20, [
-        *ribbon(h, h / 2 - 20),
+        *ribbon(h / 2 - 20),
         close_cross("CloseButton", w / 2 - 50, h / 2 - 50),
         pickup_truck(),
         text("TimeText", at(0, 40, 800, 80), 56, color=GOLD, outline="#5A3200FF",
@@ -309,12 +307,206 @@ def achievements_panel():
                              min_size=20)]),
     ])
     panel = image("Panel", at(0, 0, w, h), "PanelBack", sliced=True, raycast=True, children=[
-        *ribbon(h, h / 2 - 20, name="Text"),
+        *ribbon(h / 2 - 20, name="Text"),
         close,
     ])
     return node("UI_Achievements", stretch(), [{"type": "UIAchievements"},
                                               anim("AchievementsOpen")],
                 [backdrop(), panel, scroll])
+
+
+# ---- Settings panel ------------------------------------------------------------------------
+
+LANGUAGES = [("EN", "English"), ("CN", "中文"), ("FR", "Français"), ("JP", "日本語"),
+             ("DE", "Deutsch"), ("KR", "한국어"), ("NED", "Nederlands"), ("AR", "العربية"),
+             ("RU", "Русский")]
+SETTINGS_W, SETTINGS_H = 880, 1240
+
+
+def setting_row(name, y, icon, extra=None):
+    """A wide button of the settings page: an icon on the left, its caption "Text"."""
+    icon_rect = {"anchor": [0, 0.5], "anchoredPosition": [90, 0], "size": [100, 100]}
+    children = [image("Icon", icon_rect, icon, preserveAspect=True)] if icon else []
+    children += extra or []
+    children.append(text("Text", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5],
+                                  "anchoredPosition": [170, 0], "sizeDelta": [-200, -24]},
+                         46, outline="#123A6EFF", align="MiddleLeft", min_size=20,
+                         one_line=True))
+    return image(name, at(0, y, 700, 140), "Button_blue", sliced=True, raycast=True,
+                 more=[button_comp(0.96), anim("Press")], children=children)
+
+
+def settings_page():
+    icon_rect = {"anchor": [0, 0.5], "anchoredPosition": [90, 0], "size": [100, 100]}
+    sound_icons = [image("Icon", icon_rect, "ICON_SoundOn", preserveAspect=True),
+                   image("Icon_1", icon_rect, "ICON_SoundOff", preserveAspect=True,
+                         active=False)]
+    current = text("Value", {"anchor": [1, 0.5], "pivot": [1, 0.5],
+                             "anchoredPosition": [-34, 0], "size": [250, 90]},
+                   36, color=GOLD, outline="#123A6EFF", align="MiddleRight", min_size=16)
+    ys = [300, 140, -20, -180, -340]
+    return image("Panel_Setting", at(0, 0, SETTINGS_W, SETTINGS_H), "PanelBack", sliced=True,
+                 raycast=True, more=[anim("PanelOpen")], children=[
+                     *ribbon(SETTINGS_H / 2 - 20),
+                     setting_row("Button_Sound", ys[0], None, sound_icons),
+                     setting_row("Button_Language", ys[1], "ICON_Language", [current]),
+                     setting_row("Button_Privacy", ys[2], "ICON_Private"),
+                     setting_row("Button_Evaluate", ys[3], "StarFull"),
+                     setting_row("Button_FaceBook", ys[4], "Finger"),
+                 ])
+
+
+def language_page():
+    toggles = []
+    for i, (code, own) in enumerate(LANGUAGES):
+        col, rowi = i % 3, i // 3
+        x, y = -250 + 250 * col, 200 - 190 * rowi
+        path = "Panel_Language/SelectArea/" + code
+        toggles.append(node(code, at(x, y, 230, 160), [
+            img(color=CLEAR, raycast=True),
+            {"type": "Toggle", "graphic": path + "/Check", "group": "Panel_Language/SelectArea",
+             "pressedScale": 0.95, "disabledColor": WHITE},
+        ], [
+            image("Back", stretch(), "Button_grey", sliced=True),
+            image("Check", stretch(), "Button_green", sliced=True, active=False),
+            text("Label", stretch(14, 12, 14, 16), 44, outline="#2B1D10FF", value=own,
+                 min_size=16, one_line=True),
+        ]))
+    back = image("Button_Back", at(-SETTINGS_W / 2 + 110, -SETTINGS_H / 2 + 100, 130, 110),
+                 "Button_blue", sliced=True, raycast=True,
+                 more=[button_comp(0.92), anim("Press")],
+                 children=[image("Icon", dict(at(0, 2, 70, 70), rotation=-90), "ICON_Back")])
+    return image("Panel_Language", at(0, 0, SETTINGS_W, SETTINGS_H), "PanelBack", sliced=True,
+                 raycast=True, active=False, children=[
+                     *ribbon(SETTINGS_H / 2 - 20),
+                     node("SelectArea", at(0, 40, 780, 600),
+                          [{"type": "ToggleGroup", "allowSwitchOff": False}], toggles),
+                     back,
+                 ])
+
+
+def settings_panel():
+    close = image("Button_Close", at(SETTINGS_W / 2 - 50, SETTINGS_H / 2 - 50, 120, 120),
+                  "CloseButton", raycast=True, more=[button_comp(0.9), anim("Press")])
+    return node("UI_Setting", stretch(), [{"type": "UI_SettingPlane"}],
+                [backdrop(), settings_page(), language_page(), close])
+
+
+# ---- Rating panel ---------------------------------------------------------------------------
+
+def star(k):
+    x = -240 + 120 * k
+    return node("stars (%d)" % k, at(x, 40, 112, 112), children=[
+        image("starB", stretch(), "StarEmpty", raycast=True, more=[{"type": "EventTrigger"}]),
+        image("starF", stretch(), "StarFull", active=False),
+    ])
+
+
+def pair_of_buttons(name, left_face, right_face, tips_colour=INK):
+    return node(name, stretch(), children=[
+        node("TextTips", at(0, -80, 760, 90), children=[
+            text("Text", stretch(), 40, color=tips_colour, min_size=18)]),
+        caption_button("Button_nexttime", at(-190, -235, 340, 120), left_face, "#123A6EFF", 42),
+        caption_button("Button_Suggest", at(190, -235, 340, 120), right_face, "#1E5A12FF", 42),
+    ], active=False)
+
+
+def rating_panel():
+    w, h = 900, 820
+    card = image("BG", at(0, 0, w, h), "PanelBack", sliced=True, raycast=True,
+                 more=[anim("PanelOpen")], children=[
+                     image("Ribbon", at(0, h / 2 - 20, 780, 150), "RibbonTitle", sliced=True),
+                     image("Button_Close", at(w / 2 - 50, h / 2 - 50, 120, 120), "CloseButton",
+                           raycast=True, more=[button_comp(0.9), anim("Press")]),
+                 ])
+    scores = node("Panel_Scores", stretch(), children=[
+        text("Text", at(0, 190, 760, 90), 44, color=INK, min_size=20),
+        node("StarsList", stretch(), children=[star(k) for k in range(5)]),
+        pair_of_buttons("Star4lest", "Button_blue", "Button_green"),
+        pair_of_buttons("Star4More", "Button_blue", "Button_green"),
+    ])
+    send = node("Panel_Send", stretch(), children=[
+        text("Text", at(0, 200, 760, 80), 42, color=INK, min_size=20),
+        image("ImageBg", at(0, 10, 740, 260), "InputBack", sliced=True, children=[
+            node("InputField", stretch(24, 20, 24, 20), [
+                img(color=CLEAR, raycast=True),
+                {"type": "InputField", "textComponent": "Panel_Send/ImageBg/InputField/Text",
+                 "placeholder": "Panel_Send/ImageBg/InputField/Placeholder",
+                 "characterLimit": 300},
+            ], [
+                node("Placeholder", stretch(), [txt(36, color="#9A8A78FF", align="UpperLeft",
+                                                    bold=False, min_size=18)]),
+                node("Text", stretch(), [txt(36, color=INK, align="UpperLeft", bold=False,
+                                             min_size=18)]),
+            ]),
+        ]),
+        caption_button("Button_Send", at(0, -210, 380, 120), "Button_green", "#1E5A12FF", 46),
+    ], active=False)
+    title = text("Title", at(0, h / 2 - 10, 580, 90), 56, outline="#6E0E12FF", outline_width=4,
+                 min_size=26)
+    hand = image("shouzhi", at(252, 34, 150, 186, pivot=(0.3, 0.96)), "Finger",
+                 more=[anim("Animations/UI/FingerTap", auto=True)])
+    return node("UIGuidedScore", stretch(), [{"type": "UIGuidedScore"}],
+                [backdrop(), card, title, scores, send, hand])
+
+
+# ---- Agreement panel ----------------------------------------------------------------------
+
+def link(name, y):
+    return node(name, at(0, y, 640, 80), [img(color=CLEAR, raycast=True), button_comp(0.96)],
+                [text("Text", stretch(), 42, color="#1F6FD1FF", min_size=20)])
+
+
+def plain_button(name, rect, face, outline):
+    return image(name, rect, face, sliced=True, raycast=True,
+                 more=[button_comp(), anim("Press")],
+                 children=[text("Text", stretch(24, 14, 24, 20), 46, outline=outline,
+                                min_size=18, one_line=True)])
+
+
+def agreement_panel():
+    w, h = 900, 1180
+    first = image("Background_0", at(0, 0, w, h), "PanelBack", sliced=True, raycast=True,
+                  more=[anim("PanelOpen")], children=[
+                      *ribbon(h / 2 - 20),
+                      node("Message_1", at(0, 60, 780, 760), children=[
+                          text("Text", at(0, 130, 760, 460), 38, color=INK, min_size=18,
+                               bold=False, line_spacing=1.15),
+                          link("TextPrivacy", -170),
+                          link("TextService", -270),
+                      ]),
+                      plain_button("ContinueButton", at(190, -h / 2 + 120, 360, 130),
+                                   "Button_green", "#1E5A12FF"),
+                      plain_button("CloseButton", at(-190, -h / 2 + 120, 360, 130),
+                                   "Button_grey", "#3A3A3AFF"),
+                  ])
+    second = image("Background_1", at(0, 0, w, 820), "PanelBack", sliced=True, raycast=True,
+                   more=[anim("PanelOpen")], active=False, children=[
+                       *ribbon(820 / 2 - 20),
+                       text("Message", at(0, 40, 760, 400), 40, color=INK, min_size=18,
+                            bold=False, line_spacing=1.15),
+                       plain_button("AgreeBut", at(190, -820 / 2 + 120, 360, 130),
+                                    "Button_green", "#1E5A12FF"),
+                       plain_button("ExitBut", at(-190, -820 / 2 + 120, 360, 130), "Button_red",
+                                    "#6E0E12FF"),
+                   ])
+    # Darker than the other panels' backdrop: nothing is played before it is answered.
+    return node("EUAgreement", stretch(), [{"type": "EUAgreement"}],
+                [image("Mask", stretch(), color="#0B0A1AE0", raycast=True), first, second])
+
+
+# ---- Web-address notice ---------------------------------------------------------------------
+
+def web_address_notice():
+    w, h = 860, 560
+    panel = image("Panel", at(0, 120, w, h), "TooltipBack", sliced=True, raycast=True, children=[
+        text("Title", at(0, 170, 780, 120), 40, min_size=18),
+        text("Address", at(0, 30, 780, 130), 40, color=GOLD, min_size=16, bold=False),
+        text("Copied", at(0, -80, 780, 70), 32, color="#CFE8FFFF", min_size=16, bold=False),
+        plain_button("Button_Close", at(0, -190, 320, 110), "Button_blue", "#123A6EFF"),
+    ])
+    return node("UIWebAddress", stretch(), [{"type": "WebAddressNotice"}],
+                [image("Mask", stretch(), color="#0B0A1A80", raycast=True), panel])
 
 
 # ---- Output ---------------------------------------------------------------------------------
@@ -331,6 +523,13 @@ def write_all(root):
     write(root, "Prefabs/UI/UITruckPanel", truck_panel())
     write(root, "Prefabs/UI/UI_Achievements", achievements_panel())
     write(root, "Prefabs/UI/UIMainFactorySon/Achievements/UIAchievementsItem", achievement_row())
+    write(root, "Prefabs/UI/UI_Setting", settings_panel())
+    write(root, "Prefabs/UI/UIGuidedScore", rating_panel())
+    write(root, "Prefabs/UI/EUAgreement", agreement_panel())
+    write(root, "Prefabs/UI/UIWebAddress", web_address_notice())
+    from make_ui import row  # the rows of the main screen's lists
+    write(root, "Prefabs/UI/UIMainFactorySon/Settings/SettingsItemCell",
+          row("SettingsItemCell", "UISettingsOptionItem", 1.0))
     for name, c in clips().items():
         write(root, ANIM + name, c)
 

@@ -290,7 +290,7 @@ def speed_up():
 
 
 TABS = [
-    ("Settings", "ICON_Setting", "Settings", None),
+    ("Settings", "ICON_Setting", "Settings", "SettingsCustonScrollCtrl"),
     ("Shop", "ICON_Shop", "Shop", "ShopCustonScrollCtrl"),
     ("Boost", "ICON_Boost", "Boost", "BoostCustonScrollCtrl"),
     ("Upgrades", "ICON_Upgrades", "Upgrades", "PatrsCustonScrollCtrl"),

@@ -3,8 +3,10 @@
 # step, in English, Chinese and Arabic, taken from a real window under Xvfb when it is installed
 # (else headless, which draws the same frames). A new player is walked through the tutorial
 # first; a second start of the same data folder then opens each tab. Then the reward panels and
-# status widgets (tools/ui/reward-shots.sh, in OUT_DIR/rewards) and the boost and shop lists and
-# their panels in each of their states (tools/ui/lists-shots.sh, in OUT_DIR/lists).
+# status widgets (tools/ui/reward-shots.sh, in OUT_DIR/rewards), the boost and shop lists and
+# their panels (tools/ui/lists-shots.sh, in OUT_DIR/lists), and the truck, achievements,
+# settings, rating and agreement panels with the main screen in each of the nine languages
+# (tools/ui/slow-track-shots.sh, in OUT_DIR/slow-tracks).
 #
 #   tools/ui/screenshots.sh [OUT_DIR]      (default build/screenshots)
 set -euo pipefail
@@ -101,3 +103,4 @@ done
 tools/ui/reward-shots.sh "$(dirname "$bin")" "$out/rewards"
 # The boost and shop lists, the dashboard and the level-up panel in each of their states.
 tools/ui/lists-shots.sh "$(dirname "$bin")" "$out/lists" || echo "the lists' pictures failed" >&2
+tools/ui/slow-track-shots.sh build "$out/slow-tracks"

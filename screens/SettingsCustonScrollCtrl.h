@@ -1,0 +1,40 @@
+// The settings list of the main screen's settings tab: "Restore Purchases" and "Privacy
+// Policy", each with its icon. Its texts are looked up in the player's language, so they
+// follow a language change. The privacy row opens the privacy policy; the game sells nothing,
+// so the restore row says there is nothing to restore.
+#pragma once
+
+#include <string>
+
+#include "data/BallRecords.h"
+#include "framework/RecyclingList.h"
+#include "screens/UIOptionItem.h"
+
+namespace platform {
+class Sprite;
+}
+
+class SettingsCustonScrollCtrl : public CommonWorkFlow::BaseController<OptionData> {
+  public:
+    void Awake() override;
+    void Start() override;
+    void ReductionContentRectTransform() override;
+    // Gives row `index` its icon and writes it back into the list.
+    void SetItemData(OptionData data, int index, std::shared_ptr<platform::Sprite> sprite);
+    // The refresh event's handler: the cells show the rows again.
+    void upScrollItemData();
+};
+
+class UISettingsOptionItem : public UIOptionItem {
+  public:
+    // How long the restore row's answer stays.
+    static constexpr float kNoteSeconds = 3.0f;
+
+    void UpdateContent(OptionData item) override;
+    void OnItemPointDown(platform::BaseEventData& data) override;
+    void OnItemPointUp(platform::BaseEventData& data) override;
+    void OnItemPointExit(platform::BaseEventData& data) override;
+    // Nothing is bought in this list.
+    void UpgradesEvent() override {}
+    void OnBtnClick() override;
+};
