@@ -2,6 +2,7 @@
 
 #include "resources/ComponentRegistry.h"
 #include "screens/CustonScrollCtrl.h"
+#include "screens/GuidanceTapCaption.h"
 #include "screens/PatrsCustonScrollCtrl.h"
 #include "screens/UIMainFactory.h"
 #include "screens/UIOptionItem.h"
@@ -16,4 +17,5 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<CustonScrollCtrl>("CustonScrollCtrl");
     ComponentRegistry::Register<PatrsCustonScrollCtrl>("PatrsCustonScrollCtrl");
     ComponentRegistry::Register<UI_BuffView>("UI_BuffView");
+    ComponentRegistry::Register<GuidanceTapCaption>("GuidanceTapCaption");
 }
