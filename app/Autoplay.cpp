@@ -75,6 +75,7 @@ bool Autoplay::PressPath(const std::string& path, const char* why) {
 bool Autoplay::Decide() {
     // A video is playing: watch it to the end, for its reward.
     if (Live("HostVideoOverlay")) return false;
+    if (WindingDown()) return WindDown();
     if (GameDataUtils::IsinGuidance) return FollowTutorial();
     return HandleGatherPanel() || Shop() || Collect() || TapVehicle();
 }

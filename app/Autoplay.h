@@ -17,6 +17,10 @@ class Autoplay : public platform::EngineSystem {
 
     // What it has done, for the progress line and the log.
     int presses() const { return presses_; }
+    // The run ends at this game time: for its last seconds the player starts nothing new and
+    // puts away what is open (app/AutoplayWindDown.cpp), so the last frame shows the factory
+    // at work.
+    void FinishBy(double seconds) { finishBy_ = seconds; }
 
   private:
     // One look at the screen; false when there was nothing to do.
@@ -35,6 +39,8 @@ class Autoplay : public platform::EngineSystem {
     bool Shop();
     bool Collect();
     bool TapVehicle();
+    bool WindingDown() const;
+    bool WindDown();
 
     platform::PointerDriver pointer_;
     float untilNextLook_ = 2.0f;
@@ -42,4 +48,5 @@ class Autoplay : public platform::EngineSystem {
     int presses_ = 0;
     // Looks spent in an open list without getting to buy; it gives up after a few.
     int looksInTab_ = 0;
+    std::optional<double> finishBy_;
 };
