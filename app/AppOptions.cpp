@@ -46,8 +46,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
                    "write every object with its world placement as JSON at exit");
     app.add_option("--resources", o.resources, "use this resources folder")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(200, 8000));
-    app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(200, 8000));
+    auto* widthOpt =
+        app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(200, 8000));
+    auto* heightOpt = app.add_option("--height", o.height, "window height in pixels")
+                          ->check(CLI::Range(200, 8000));
     std::string hostParams, networkTimeUrl;
     double hostVideoDelay = 0, hostVideoLength = 0;
     auto* hostParamsOpt = app.add_option("--host-params", hostParams,
@@ -67,6 +69,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    o.sizeGiven = *widthOpt || *heightOpt;
     if (*secOpt) o.seconds = seconds;
     if (*frameOpt) o.frames = frames;
     if (*seedOpt) o.seed = seed;

@@ -33,6 +33,8 @@ struct AppOptions {
     std::optional<std::string> networkTimeUrl;
     int width = 540;
     int height = 960;
+    // --width or --height was given: the window opens at that size, not grown to the screen.
+    bool sizeGiven = false;
 };
 
 // Parses the command line. Returns the exit code to stop with (help, or a bad argument,

@@ -77,6 +77,7 @@ bool Autoplay::Decide() {
     // A video is playing: watch it to the end, for its reward.
     if (Live("HostVideoOverlay")) return false;
     if (AnswerAgreement()) return true;
+    if (WindingDown()) return WindDown();
     if (GameDataUtils::IsinGuidance) return FollowTutorial();
     return HandleGatherPanel() || SlowTracks() || TakeRewardOffers() || TakeListOffers() ||
            Shop() || Collect() || TapVehicle();

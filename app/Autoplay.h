@@ -18,6 +18,10 @@ class Autoplay : public platform::EngineSystem {
 
     // What it has done, for the progress line and the log.
     int presses() const { return presses_; }
+    // The run ends at this game time: for its last seconds the player starts nothing new and
+    // puts away what is open (app/AutoplayWindDown.cpp), so the last frame shows the factory
+    // at work.
+    void FinishBy(double seconds) { finishBy_ = seconds; }
 
   private:
     // One look at the screen; false when there was nothing to do.
@@ -49,6 +53,8 @@ class Autoplay : public platform::EngineSystem {
     bool SlowTracks();
     double nextTruckLook_ = 0, nextAchievementsLook_ = 0;
     int achievementPresses_ = 0;  // in the achievements panel now open
+    bool WindingDown() const;
+    bool WindDown();
 
     platform::PointerDriver pointer_;
     float untilNextLook_ = 2.0f;
@@ -59,4 +65,5 @@ class Autoplay : public platform::EngineSystem {
     // Seconds an offer has waited for its video; past a few the offer is taken without one.
     float offerWait_ = 0;
     float sinceLookDown_ = 0;
+    std::optional<double> finishBy_;
 };

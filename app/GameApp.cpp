@@ -122,7 +122,12 @@ bool GameApp::Boot() {
     render_ = std::make_unique<RenderSystem>();
     if (!options_.headless) {
         window_ = std::make_unique<Window>();
-        if (!window_->Open("Scrapline", options_.width, options_.height, *render_)) {
+        // A first window on a large screen grows to a comfortable size, keeping 9:16.
+        if (window_->Open("Scrapline", options_.width, options_.height, *render_,
+                          !options_.sizeGiven)) {
+            if (auto icon = Resources::Resolve("Textures/Icon/scrapline", {".png"}))
+                window_->SetIcon(*icon);
+        } else {
             Log::Tell("No display available: running headless instead.");
             window_.reset();
             options_.headless = true;
@@ -147,6 +152,7 @@ bool GameApp::Boot() {
     }
     if (options_.autoplay) {
         autoplay_ = std::make_unique<Autoplay>();
+        if (options_.seconds) autoplay_->FinishBy(*options_.seconds);
         engine.AddSystem(autoplay_.get());
     }
     engine.AddSystem(events_.get());

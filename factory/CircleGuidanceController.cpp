@@ -12,6 +12,7 @@
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 using platform::Vec2;
 using platform::Vec3;
@@ -41,6 +42,30 @@ void CircleGuidanceController::Awake() {
     if (_maskImage) _maskImage->material = _material;
     if (platform::Transform* f = transform()->Find("Finger"))
         _finger = dynamic_cast<platform::RectTransform*>(f);
+    if (platform::Transform* c = transform()->Find("Caption"))
+        _caption = c->gameObject()->GetComponent<platform::Text>();
+}
+
+void CircleGuidanceController::SetCaption(const std::string& text, bool belowTheFinger) {
+    if (!_caption) return;
+    _caption->set_text(text);
+    _captionBelow = belowTheFinger;
+    PlaceCaption();
+}
+
+void CircleGuidanceController::PlaceCaption() {
+    auto* box = _caption ? dynamic_cast<platform::RectTransform*>(_caption->transform()) : nullptr;
+    auto* own =
+        _maskImage ? dynamic_cast<platform::RectTransform*>(_maskImage->transform()) : nullptr;
+    if (!box || !own) return;
+    // The finger hangs below its target; a target low on the screen gets its sentence above
+    // the hole, one high up gets it below the finger.
+    constexpr float kGap = 40, kFingerHang = 240;
+    const float half = box->rect().height * 0.5f, screenHalf = own->rect().height * 0.5f;
+    float y = _center.y < 0 && !_captionBelow ? _center.y + _radius + kGap + half
+                                              : _center.y - _radius - kFingerHang - half;
+    y = std::clamp(y, -screenHalf + half + kGap, screenHalf - half - kGap);
+    box->set_anchoredPosition({0, y});
 }
 
 void CircleGuidanceController::FindCanvas() {
@@ -87,6 +112,7 @@ void CircleGuidanceController::InitTargetSize(platform::Image* image) {
     }
     if (_material) _material->SetFloat("_Slider", _currentRadius);
     if (_finger) MoveFinger(mid);
+    SetCaption("");
 }
 
 void CircleGuidanceController::UpdateNewPlayerState() {
@@ -130,6 +156,7 @@ void CircleGuidanceController::Update() {
         if (centre.x != _center.x || centre.y != _center.y) {
             _center = {centre.x, centre.y, 0, 0};
             if (_material) _material->SetVector("_Center", _center);
+            PlaceCaption();
         }
         if (!OpenAnimation && _material) _material->SetFloat("_Slider", _radius);
         MoveFinger(mid);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/Math.h"
 #include "framework/BaseView.h"
@@ -17,6 +18,7 @@ class Canvas;
 class Image;
 class Material;
 class RectTransform;
+class Text;
 }  // namespace platform
 
 class CircleGuidanceController : public BaseView, public platform::ICanvasRaycastFilter {
@@ -40,6 +42,11 @@ class CircleGuidanceController : public BaseView, public platform::ICanvasRaycas
     bool IsonTargetImage() const { return _isOutOfTargetImage; }
 
     void InitTargetSize(platform::Image* image);
+    // The sentence that says what to do at this step, placed clear of the hole and of the
+    // finger that hangs below its target: above the hole when the target is low on the screen,
+    // below the finger when it is high up or `belowTheFinger` asks for it (a target inside a
+    // panel whose content stands above it). Empty hides it; opening the mask clears it.
+    void SetCaption(const std::string& text, bool belowTheFinger = false);
     void SetTargetImage(platform::Image* target) { _targetImage = target; }
     // Starts the hole's shrink again.
     void UpdateNewPlayerState();
@@ -54,7 +61,10 @@ class CircleGuidanceController : public BaseView, public platform::ICanvasRaycas
   private:
     void FindCanvas();
     void MoveFinger(platform::Vec3 world);
+    void PlaceCaption();
     platform::Image* _maskImage = nullptr;
+    platform::Text* _caption = nullptr;
+    bool _captionBelow = false;
     platform::RectTransform* _finger = nullptr;
 };
 

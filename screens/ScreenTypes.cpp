@@ -3,6 +3,7 @@
 #include "resources/ComponentRegistry.h"
 #include "screens/BoostCustonScrollCtrl.h"
 #include "screens/CustonScrollCtrl.h"
+#include "screens/GuidanceTapCaption.h"
 #include "screens/PatrsCustonScrollCtrl.h"
 #include "screens/ShopCustonScrollCtrl.h"
 #include "screens/UIBoostOptionItem.h"
@@ -29,4 +30,5 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<UIShopOptionItem>("UIShopOptionItem");
     ComponentRegistry::Register<UIDashboard>("UIDashboard");
     ComponentRegistry::Register<UILevelUpgrade>("UILevelUpgrade");
+    ComponentRegistry::Register<GuidanceTapCaption>("GuidanceTapCaption");
 }

@@ -207,6 +207,8 @@ void UIGather::OnShow(const BigInteger& money, bool isCollect, bool fromWaitingI
     if (AtTutorialGatherStep() && _mGather) {
         if (CircleGuidanceController* mask = GameController::_instance->OpenGuidanceUICtrl(
                 _mGather->GetComponent<platform::Image>())) {
+            // The amount stands above the button: the sentence goes under the finger.
+            mask->SetCaption(Word("Guide_Gather"), true);
             mask->hasClick = [] {
                 Design("Guide_Gather2");
                 if (SDKSupervisorDemo::_ins) SDKSupervisorDemo::_ins->FBDataTrutorial(1);

@@ -458,10 +458,12 @@ void UIMainFactory::LoopShowCollectStr() {
                 if (_mapRoot && _mapRoot->guidancethreePoint && GameDataUtils::IsinGuidance &&
                     !inshowguidance) {
                     if (GameController* gc = GameController::_instance)
-                        if (auto* mask = gc->OpenGuidanceUICtrl(face))
+                        if (auto* mask = gc->OpenGuidanceUICtrl(face)) {
+                            mask->SetCaption(Word("Guide_Collect"));
                             mask->hasClick = [] {
                                 SDKSupervisorDemo::GADesignEvent("Guide_Gather1", {});
                             };
+                        }
                     inshowguidance = true;
                 }
             }

@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "core/Input.h"
 #include "core/Transform.h"
+#include "data/GameDataUtils.h"
 #include "factory/CircleGuidanceController.h"
 #include "factory/GameController.h"
 #include "factory/MapRoot.h"
@@ -67,6 +68,7 @@ void UIMainFactory::OnGuidanceOpenVehicle() {
         transform(), "UIRL/CommodityPanelGroup/Vehicle/Button_Settings");
     CircleGuidanceController* mask = gc->OpenGuidanceUICtrl(tabButton);
     if (!mask) return;
+    mask->SetCaption(GameDataUtils::GetUnitLanguageStr("Guide_OpenVehicles"));
     platform::Ref<UIMainFactory> self(this);
     mask->hasClick = [self] {
         SDKSupervisorDemo::GADesignEvent("Guide_Vehicle", {});
@@ -79,6 +81,7 @@ void UIMainFactory::OnGuidanceOpenVehicle() {
                     me.vehicleScrollCtrl ? me.vehicleScrollCtrl->GetGuidanceImage() : nullptr;
                 CircleGuidanceController* second = c ? c->OpenGuidanceUICtrl(buy) : nullptr;
                 if (!second) return;
+                second->SetCaption(GameDataUtils::GetUnitLanguageStr("Guide_BuyFirst"));
                 // The mask keeps this press for later and reaches the screen through a
                 // reference that goes null with it.
                 platform::Ref<UIMainFactory> again(&me);

@@ -1,10 +1,12 @@
 #include "render/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "core/Input.h"
 #include "core/Log.h"
 #include "render/RenderSystem.h"
+#include "render/WindowSize.h"
 
 namespace platform {
 
@@ -12,11 +14,17 @@ Window::~Window() {
     Close();
 }
 
-bool Window::Open(const std::string& title, int width, int height, RenderSystem& render) {
+bool Window::Open(const std::string& title, int width, int height, RenderSystem& render,
+                  bool growToScreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(std::string("no display: ") + SDL_GetError());
         return false;
     }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const WindowSize size = FirstWindowSize({width, height}, {usable.w, usable.h}, growToScreen);
+    width = size.width;
+    height = size.height;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window_) {
@@ -30,6 +38,19 @@ bool Window::Open(const std::string& title, int width, int height, RenderSystem&
     SDL_GetWindowSize(window_, &w, &h);
     render.Init(w, h, window_);
     SDL_StartTextInput();
+    return true;
+}
+
+bool Window::SetIcon(const std::filesystem::path& png) {
+    if (!window_) return false;
+    SDL_Surface* icon = IMG_Load(png.string().c_str());
+    if (!icon) {
+        Log::Warning("the window's icon cannot be read from " + png.string() + ": " +
+                     IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
     return true;
 }
 

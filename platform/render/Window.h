@@ -3,6 +3,7 @@
 // closed: quit).
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "core/Engine.h"
@@ -16,8 +17,13 @@ class RenderSystem;
 class Window : public EngineSystem {
   public:
     ~Window() override;
-    // Fails (with the reason logged) where no display can be opened.
-    bool Open(const std::string& title, int width, int height, RenderSystem& render);
+    // Fails (with the reason logged) where no display can be opened. With `growToScreen` the
+    // window opens larger on a large screen, keeping the shape asked for (render/WindowSize.h).
+    bool Open(const std::string& title, int width, int height, RenderSystem& render,
+              bool growToScreen = false);
+    // The picture the desktop shows for the window (a PNG); false, with the reason logged,
+    // when it cannot be read.
+    bool SetIcon(const std::filesystem::path& png);
     void Close();
 
     void BeginFrame() override;

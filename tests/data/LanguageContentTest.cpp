@@ -41,6 +41,8 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
       "Gather", "Boost", "PRICE", "Shop", "Upgrades", "Vehicle", "LEVEL",
       // what the numbers of the list rows are
       "RowWorth", "RowLevel",
+      // the tutorial's sentences
+      "Guide_OpenVehicles", "Guide_BuyFirst", "Guide_TapVehicle", "Guide_Collect", "Guide_Gather",
       // video offers and buttons
       "Watch", "Loading...", "Loading", "FREE", "Free", "Get", "MAX", "MIN",
       // gather panel

@@ -3,11 +3,13 @@
 //   artgen resources [--preview preview.png] [--grey-preview grey.png]
 //                    [--line-preview line.png]
 // writes resources/TexturesOnLoad/<Atlas>/{sheetN.png,atlas.json} for every atlas,
-// resources/Textures/Loading/*.png and resources/Textures/Factory/FactoryBack<k>.png.
+// resources/Textures/Loading/*.png, resources/Textures/Factory/FactoryBack<k>.png and the
+// window icon resources/Textures/Icon/scrapline.png.
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "AppIcon.h"
 #include "Atlases.h"
 #include "FactoryBackground.h"
 #include "FontCheck.h"
@@ -90,6 +92,10 @@ int main(int argc, char** argv) {
         for (const artgen::SingleImage& image : artgen::FactoryImages())
             artgen::WriteSingleImage(image, factory);
         spdlog::info("{}: {} images", factory.string(), artgen::FactoryImages().size());
+        const fs::path icons = resources / "Textures" / "Icon";
+        for (const artgen::SingleImage& image : artgen::AppIconImages())
+            artgen::WriteSingleImage(image, icons);
+        spdlog::info("{}: {} images", icons.string(), artgen::AppIconImages().size());
         WritePreviews(resources, preview, grey, line);
     } catch (const std::exception& e) {
         spdlog::error("artgen: {}", e.what());

@@ -389,6 +389,11 @@ def main_screen():
         node("PoolManager", stretch()),
         tabs,
         top_bar(),
+        # The tutorial's sentence while the finger points at its vehicle, under the top bar,
+        # above the press where the vehicle waits.
+        node("GuidanceCaption", {"anchor": [0.5, 1], "pivot": [0.5, 1],
+                                 "anchoredPosition": [0, -320], "size": [960, 150]},
+             [text("", 54), {"type": "GuidanceTapCaption"}]),
     ])
 
 
@@ -427,6 +432,8 @@ def row(name, cell_type, icon_scale):
 def guidance_mask():
     return node("UIGuidanceMask", stretch(),
                 [image(color="#000000B4", raycast=True), {"type": "CircleGuidanceController"}], [
+                    # What to do at this step; the mask places it clear of the hole and finger.
+                    label("Caption", local(0, 0, 960, 170), "", 54),
                     node("Finger", local(0, 0, 170, 210, pivot=(0.3, 0.96)),
                          # Right to left the hand points the other way, its tip still on
                          # the target (the pivot mirrors with it).

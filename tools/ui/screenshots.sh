@@ -1,41 +1,57 @@
 #!/usr/bin/env bash
-# Screenshots of the main screen, its tabs, the gather panel, the dashboard and every tutorial
-# step, in English, Chinese and Arabic, taken from a real window under Xvfb when it is installed
-# (else headless, which draws the same frames). A new player is walked through the tutorial
-# first; a second start of the same data folder then opens each tab. Then the reward panels and
+# Screenshots of the main screen, each of its tabs, the gather panel in its modes and every
+# tutorial step, in all nine languages, in a portrait and a landscape window. Taken from a real
+# window under Xvfb when it is installed (else headless, which draws the same frames); with
+# SCRAPLINE_SHOTS_FAST=1 headless and as fast as the machine allows, for a quick look.
+# A new player is walked through the tutorial first; a second start of the same data folder
+# after some time away then opens each tab and the dashboard. Then the reward panels and
 # status widgets (tools/ui/reward-shots.sh, in OUT_DIR/rewards), the boost and shop lists and
 # their panels (tools/ui/lists-shots.sh, in OUT_DIR/lists), and the truck, achievements,
 # settings, rating and agreement panels with the main screen in each of the nine languages
 # (tools/ui/slow-track-shots.sh, in OUT_DIR/slow-tracks).
 #
-#   tools/ui/screenshots.sh [OUT_DIR]      (default build/screenshots)
+#   tools/ui/screenshots.sh [OUT_DIR] [LANGUAGES...]   (default build/screenshots, all nine)
+#
+# Pictures land in OUT_DIR/<language>/<shape>/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bin=${SCRAPLINE_BIN:-build/scrapline}  # a copy lets the build go on meanwhile
 out=${1:-build/screenshots}
+shift || true
+languages=("$@")
+[ ${#languages[@]} -eq 0 ] && languages=(EN CN JP KR DE FR RU AR NED)
 mkdir -p "$out"
 
+shapes=("portrait 540 960" "landscape 1280 720")
+
 run() {
-  if command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a -s "-screen 0 540x960x24" "$bin" "$@"
+  local w=$1 h=$2
+  shift 2
+  if [ "${SCRAPLINE_SHOTS_FAST:-0}" = 1 ]; then
+    "$bin" --headless --fast --width "$w" --height "$h" "$@"
+  elif command -v xvfb-run >/dev/null 2>&1; then
+    xvfb-run -a -s "-screen 0 ${w}x${h}x24" "$bin" --width "$w" --height "$h" "$@"
   else
-    "$bin" --headless "$@"
+    "$bin" --headless --width "$w" --height "$h" "$@"
   fi
 }
 
 screens="UI_Canvas/UI/UIMainFactory"
 tabs="$screens/UIRL/CommodityPanelGroup"
+gather="UI_Canvas/UI/UIGather/Panel_Gather"
 
-for lang in EN CN AR; do
-  data=$(mktemp -d)
-  dir="$out/$lang"
-  mkdir -p "$dir"
-  cat > "$data/host.json" <<'EOF'
+for lang in "${languages[@]}"; do
+  for shape in "${shapes[@]}"; do
+    read -r name w h <<<"$shape"
+    data=$(mktemp -d)
+    dir="$out/$lang/$name"
+    mkdir -p "$dir"
+    cat > "$data/host.json" <<'EOF'
 {"video": "always", "videoLength": 2}
 EOF
 
-  # A new player through the tutorial.
-  cat > "$data/tutorial.script" <<EOF
+    # A new player through the tutorial.
+    cat > "$data/tutorial.script" <<EOF
 wait 4
 screenshot $dir/tutorial-1-vehicle-tab.png
 click $tabs/Vehicle/Button_Settings
@@ -52,34 +68,35 @@ click $screens/UITop/TopPanle/Button_Collect
 waitfor UI_Canvas/UI/UIGather 10
 wait 2
 screenshot $dir/tutorial-5-gather.png
-click UI_Canvas/UI/UIGather/Panel_Gather/Button_Gather
+click $gather/Button_Gather
 wait 2
 screenshot $dir/tutorial-6-done.png
 quit
 EOF
-  run --data-dir "$data" --language "$lang" --script "$data/tutorial.script" --seconds 60 ||
-    echo "the tutorial run in $lang did not go as scripted; see $data/scrapline.log" >&2
+    run "$w" "$h" --data-dir "$data" --language "$lang" --script "$data/tutorial.script" \
+      --seconds 60 >/dev/null ||
+      echo "the tutorial run in $lang ($name) did not go as scripted; see $data/scrapline.log" >&2
 
-  # Away for more than ten seconds: the same player comes back to the offline income, then
-  # opens each tab, and collects with a video ready.
-  sleep 12
-  cat > "$data/tabs.script" <<EOF
+    # Away for more than ten seconds: the same player comes back to the offline income, then
+    # opens each tab, and collects with a video ready.
+    sleep 12
+    cat > "$data/tabs.script" <<EOF
 wait 3
 screenshot $dir/gather-offline.png
-click UI_Canvas/UI/UIGather/Panel_Gather/Button_Gather
+click $gather/Button_Gather
 wait 2
 screenshot $dir/main.png
 EOF
-  for tab in Settings Shop Boost Upgrades Vehicle; do
-    cat >> "$data/tabs.script" <<EOF
+    for tab in Settings Shop Boost Upgrades Vehicle; do
+      cat >> "$data/tabs.script" <<EOF
 click $tabs/$tab/Button_Settings
 wait 1
 screenshot $dir/tab-$tab.png
 click $tabs/$tab/Button_TurnBack
 wait 1
 EOF
-  done
-  cat >> "$data/tabs.script" <<EOF
+    done
+    cat >> "$data/tabs.script" <<EOF
 click $screens/Dashboard
 wait 1
 screenshot $dir/dashboard.png
@@ -89,14 +106,15 @@ wait 20
 click $screens/UITop/TopPanle/Button_Collect
 wait 2
 screenshot $dir/gather-collect.png
-click UI_Canvas/UI/UIGather/Panel_Gather/Button_Gather
+click $gather/Button_Gather
 wait 1
 quit
 EOF
-  run --data-dir "$data" --script "$data/tabs.script" --seconds 90 ||
-    echo "the second run in $lang did not go as scripted; see $data/scrapline.log" >&2
-  rm -rf "$data"
-  echo "screenshots in $dir"
+    run "$w" "$h" --data-dir "$data" --script "$data/tabs.script" --seconds 90 >/dev/null ||
+      echo "the second run in $lang ($name) did not go as scripted; see $data/scrapline.log" >&2
+    rm -rf "$data"
+    echo "screenshots in $dir"
+  done
 done
 
 # The reward panels and the main screen's status widgets in each of their states.
