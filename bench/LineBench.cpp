@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "factory/MapRoot.h"
 #include "framework/PoolManager.h"
 #include "harness/GameHarness.h"
+#include "late-game/LateGame.h"
 #include "physics/Collider2D.h"
 #include "physics/Physics2D.h"
 #include "physics/PhysicsWorld.h"
@@ -37,7 +37,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kKinds = 15;
 constexpr float kFrame = 1.0f / 60.0f;
 // The load measured: about this many moving bodies on the line.
 constexpr int kTargetBodies = 300;
@@ -50,13 +49,6 @@ constexpr int kBoots = 8;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-
-int PartIndex(const std::string& id) {
-    const auto& parts = GameDataUtils::_currentPartDatas;
-    for (std::size_t k = 0; k < parts.size(); ++k)
-        if (parts[k]._StrID == id) return static_cast<int>(k);
-    return -1;
 }
 
 b2World& GameWorld() {
@@ -80,36 +72,22 @@ void Frame() {
     platform::Engine::Get().Frame(kFrame);
 }
 
-// The whole game booted headless, every vehicle kind owned and the output efficiency at its
-// top level (the fastest spawning the parts allow).
+// The whole game booted headless from the late-game save (late-game/LateGame.h: every vehicle
+// kind owned, every machine part at its top), loaded afresh for each repetition so that no
+// repetition starts from a line another one has drained or filled.
 class FullLine {
   public:
     FullLine() {
-        std::vector<int> kinds(kKinds);
-        std::iota(kinds.begin(), kinds.end(), 0);
-        GameHarness::SaveReturningPlayer(kinds, Plenty());
+        const late_game::Save& save = late_game::TheSave();
+        if (!save.error.empty()) {
+            error_ = save.error;
+            return;
+        }
+        late_game::PutInMemory(save);
         game_ = std::make_unique<GameHarness>(GameHarness::Options{.keepPrefs = true});
         if (!game_->BootToFactory()) {
             error_ = "the game did not reach the factory";
             return;
-        }
-        const auto& rows = GameDataUtils::_ballOptionData;
-        if (rows.size() != static_cast<std::size_t>(kKinds) ||
-            std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.isLock; })) {
-            error_ = "not every vehicle kind is owned";
-            return;
-        }
-        int part = PartIndex("OutputEfficiency");
-        if (part < 0) {
-            error_ = "no output efficiency part";
-            return;
-        }
-        const auto k = static_cast<std::size_t>(part);
-        const int top = GameDataUtils::_worldPartsDatas[k].LvMax;
-        for (int guard = 0;
-             GameDataUtils::_PartsOptionData[k]._mPromotionLevel < top && guard < 100; ++guard) {
-            GameDataUtils::_currentMoney = *platform::BigInteger::Parse(Plenty());
-            MapRoot::_instance->BuyOrUpgrateItemParts(part, false);
         }
         spawnInterval_ = GameDataUtils::LoopCreateBallTime;
     }
@@ -124,8 +102,6 @@ class FullLine {
     }
 
   private:
-    static std::string Plenty() { return "1" + std::string(60, '0'); }
-
     std::unique_ptr<GameHarness> game_;
     std::string error_;
     float spawnInterval_ = 0;
@@ -137,6 +113,7 @@ class FullLine {
 class BareCopy {
   public:
     explicit BareCopy(const platform::PhysicsWorld& owner) : world_(owner.box2d().GetGravity()) {
+        world_.SetContinuousPhysics(owner.box2d().GetContinuousPhysics());
         std::map<int, int> bitOfLayer;
         for (const b2Body* b = owner.box2d().GetBodyList(); b; b = b->GetNext())
             for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())

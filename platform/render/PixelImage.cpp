@@ -108,6 +108,29 @@ bool MipChain::UniformPart(int level, int x, int y, int w, int h, std::uint32_t*
     return true;
 }
 
+bool MipChain::OpaquePart(int level, int x, int y, int w, int h) const {
+    const PartKey key{level, x, y, w, h, 0, 0};
+    auto found = opaqueParts_.find(key);
+    if (found == opaqueParts_.end()) {
+        const PixelLevel& src = levels_[static_cast<std::size_t>(level)];
+        bool opaque = true;
+        for (int j = y; j < y + h && opaque; ++j)
+            for (int i = x; i < x + w; ++i)
+                if ((src.at(i, j) >> 24) != 0xFF) {
+                    opaque = false;
+                    break;
+                }
+        if (opaqueParts_.size() > 4096) opaqueParts_.clear();
+        found = opaqueParts_.emplace(key, opaque).first;
+    }
+    return found->second;
+}
+
+std::uint64_t MipChain::NextId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 MipChain MipChain::OutlineOf(const MipChain& coverage, int radius) {
     MipChain m;
     if (coverage.empty() || radius < 1) return m;

@@ -30,6 +30,10 @@ class MipChain {
     // replaces eight shifted draws of the text.
     static MipChain OutlineOf(const MipChain& coverage, int radius);
 
+    // Tells pictures apart: two chains with the same id hold the same pixels. A new chain
+    // (a picture loaded, a text rendered) takes a number no chain had before.
+    std::uint64_t id() const { return id_; }
+
     int levelCount() const { return static_cast<int>(levels_.size()); }
     const PixelLevel& level(int i) const { return levels_[static_cast<std::size_t>(i)]; }
     bool empty() const { return levels_.empty(); }
@@ -45,6 +49,8 @@ class MipChain {
     // Whether every texel of the part (in `level`) is the same, and which; looked at once and
     // kept. The middle of a nine-slice usually is, and is then filled instead of sampled.
     bool UniformPart(int level, int x, int y, int w, int h, std::uint32_t* colour) const;
+    // Whether every texel of the part is fully opaque; looked at once and kept.
+    bool OpaquePart(int level, int x, int y, int w, int h) const;
 
   private:
     struct PartKey {
@@ -63,6 +69,9 @@ class MipChain {
     // The colour of a uniform part, or 1 (a value no premultiplied colour has) for a part that
     // is not uniform.
     mutable std::unordered_map<PartKey, std::uint32_t, PartKeyHash> uniform_;
+    mutable std::unordered_map<PartKey, bool, PartKeyHash> opaqueParts_;
+    static std::uint64_t NextId();
+    std::uint64_t id_ = NextId();
     void BuildLevels();
     std::vector<PixelLevel> levels_;
     bool opaque_ = false;

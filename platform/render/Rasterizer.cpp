@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/DrawCommand.h"
 #include "render/PixelImage.h"
 
 namespace platform {
@@ -89,8 +90,11 @@ void Rasterizer::ResetClip() {
     SetClip(0, 0, width_, height_);
 }
 
-// Walks the rows of the quad, calling row(y, xBegin, xEnd, u0, v0, dudx, dvdx) with (u, v)
-// the quad's own coordinates (0..1 along across and down) at the centre of pixel xBegin.
+// Walks the rows of the quad, calling row(y, xb, xe, xn, un, vn, dudx, dvdx): pixels [xb, xe)
+// of row y are to be drawn, and (un, vn), the quad's own coordinates (0..1 along across and
+// down), are those at the centre of pixel xn, where the row would begin without the clip. A
+// pixel's coordinates are worked out from xn whatever the clip, so drawing a quad in parts
+// (the compositor redraws only what changed) gives the same pixels as drawing it whole.
 template <class RowFn>
 void Rasterizer::Spans(const ScreenQuad& q, RowFn&& row) {
     float det = q.across.x * q.down.y - q.down.x * q.across.y;
@@ -108,9 +112,9 @@ void Rasterizer::Spans(const ScreenQuad& q, RowFn&& row) {
     }
     int y0 = std::max(cy0_, static_cast<int>(std::floor(minY)));
     int y1 = std::min(cy1_, static_cast<int>(std::ceil(maxY)));
-    int bx0 = std::max(cx0_, static_cast<int>(std::floor(minX)));
-    int bx1 = std::min(cx1_, static_cast<int>(std::ceil(maxX)));
-    if (y0 >= y1 || bx0 >= bx1) return;
+    int nx0 = std::max(0, static_cast<int>(std::floor(minX)));
+    int nx1 = std::min(width_, static_cast<int>(std::ceil(maxX)));
+    if (y0 >= y1 || std::max(nx0, cx0_) >= std::min(nx1, cx1_)) return;
     for (int y = y0; y < y1; ++y) {
         float py = static_cast<float>(y) + 0.5f - q.origin.y;
         // u(x) = iax * px + iay * py, v(x) = ibx * px + iby * py, px = x + 0.5 - origin.x
@@ -131,13 +135,16 @@ void Rasterizer::Spans(const ScreenQuad& q, RowFn&& row) {
         bound(vAt0, ibx);
         if (hi < lo) continue;
         // Pixel centres x + 0.5 - origin.x within [lo, hi].
-        int xb = static_cast<int>(std::ceil(lo + q.origin.x - 0.5f));
+        int xn = static_cast<int>(std::ceil(lo + q.origin.x - 0.5f));
         int xe = static_cast<int>(std::floor(hi + q.origin.x - 0.5f)) + 1;
-        xb = std::max(xb, bx0);
-        xe = std::min(xe, bx1);
+        xn = std::max(xn, nx0);
+        xe = std::min(xe, nx1);
+        if (xn >= xe) continue;
+        const int xb = std::max(xn, cx0_);
+        xe = std::min(xe, cx1_);
         if (xb >= xe) continue;
-        float px = static_cast<float>(xb) + 0.5f - q.origin.x;
-        row(y, xb, xe, uAt0 + iax * px, vAt0 + ibx * px, iax, ibx);
+        float px = static_cast<float>(xn) + 0.5f - q.origin.x;
+        row(y, xb, xe, xn, uAt0 + iax * px, vAt0 + ibx * px, iax, ibx);
     }
 }
 
@@ -173,7 +180,7 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
         std::uint32_t p = t.Apply(colour);
         const bool over = (p >> 24) != 255;
         long long filled = 0;
-        Spans(quad, [&](int y, int xb, int xe, float, float, float, float) {
+        Spans(quad, [&](int y, int xb, int xe, int, float, float, float, float) {
             std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
             if (over)
                 for (int x = xb; x < xe; ++x)
@@ -214,13 +221,15 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
     const std::uint32_t* tex = L.pixels.data();
     const int texW = L.width;
     long long drawn = 0;
-    Spans(quad, [&](int y, int xb, int xe, float u, float v, float dudx, float dvdx) {
+    Spans(quad, [&](int y, int xb, int xe, int xn, float u, float v, float dudx, float dvdx) {
         std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
         drawn += xe - xb;
         if (oneToOne) {
             int ty = std::clamp(static_cast<int>(sy + v * sh), minTy, maxTy);
             const std::uint32_t* trow = tex + static_cast<std::size_t>(ty) * texW;
             float tx = sx + u * sw, dtx = dudx * sw;
+            for (int x = xn; x < xb; ++x)
+                tx += dtx;
             for (int x = xb; x < xe; ++x, tx += dtx) {
                 int ix = std::clamp(static_cast<int>(tx), minTx, maxTx);
                 std::uint32_t p = t.Apply(trow[ix]);
@@ -231,8 +240,9 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
         // Fixed point 16.16 texel coordinates, shifted half a texel so centres line up.
         float fx = (sx + u * sw - 0.5f) * 65536.0f, fy = (sy + v * sh - 0.5f) * 65536.0f;
         float dfx = dudx * sw * 65536.0f, dfy = dvdx * sh * 65536.0f;
-        long long ux = static_cast<long long>(fx), uy = static_cast<long long>(fy);
         long long dux = static_cast<long long>(dfx), duy = static_cast<long long>(dfy);
+        long long ux = static_cast<long long>(fx) + dux * (xb - xn);
+        long long uy = static_cast<long long>(fy) + duy * (xb - xn);
         if (duy == 0) {
             // Upright: the two texel rows and their weight hold for the whole span.
             long long iy = uy >> 16;
@@ -290,8 +300,12 @@ void Rasterizer::DrawImageRadial(const MipChain& image, Rect src, const ScreenQu
     const PixelLevel& L = image.level(0);
     Tint t(tint);
     const float limit = amount * 2 * Mathf::PI;
-    Spans(quad, [&](int y, int xb, int xe, float u, float v, float dudx, float dvdx) {
+    Spans(quad, [&](int y, int xb, int xe, int xn, float u, float v, float dudx, float dvdx) {
         std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
+        for (int x = xn; x < xb; ++x) {
+            u += dudx;
+            v += dvdx;
+        }
         for (int x = xb; x < xe; ++x, u += dudx, v += dvdx) {
             // Angle from the top, measured clockwise on screen (v grows downwards).
             float dx = u - 0.5f, dy = 0.5f - v;
@@ -309,7 +323,7 @@ void Rasterizer::Fill(const ScreenQuad& quad, Color color) {
     Tint t(color);
     std::uint32_t p = t.Apply(0xFFFFFFFFu);
     if ((p >> 24) == 0) return;
-    Spans(quad, [&](int y, int xb, int xe, float, float, float, float) {
+    Spans(quad, [&](int y, int xb, int xe, int, float, float, float, float) {
         std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
         for (int x = xb; x < xe; ++x)
             out[x] = Over(p, out[x]);
@@ -323,7 +337,7 @@ void Rasterizer::FillWithHole(const ScreenQuad& quad, Color color, Vec2 centre, 
     if ((p >> 24) == 0) return;
     const float inner = std::max(radius - 0.5f, 0.0f), outer = radius + 0.5f;
     const float inner2 = inner * inner, outer2 = outer * outer;
-    Spans(quad, [&](int y, int xb, int xe, float, float, float, float) {
+    Spans(quad, [&](int y, int xb, int xe, int, float, float, float, float) {
         std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
         const float dy = static_cast<float>(y) + 0.5f - centre.y;
         for (int x = xb; x < xe; ++x) {
@@ -342,6 +356,60 @@ void Rasterizer::FillWithHole(const ScreenQuad& quad, Color color, Vec2 centre, 
         }
         pixelsDrawn_ += xe - xb;
     });
+}
+
+void Rasterizer::Draw(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawKind::Image:
+            DrawImage(*c.image, c.src, c.quad, c.tint);
+            break;
+        case DrawKind::Radial:
+            DrawImageRadial(*c.image, c.src, c.quad, c.tint, c.amount, c.clockwise);
+            break;
+        case DrawKind::Fill:
+            Fill(c.quad, c.tint);
+            break;
+        case DrawKind::FillHole:
+            FillWithHole(c.quad, c.tint, c.centre, c.radius);
+            break;
+    }
+}
+
+namespace {
+// The pixels whose centres lie inside an upright quad, a hair inside its edges.
+PixelBox InsideUpright(const ScreenQuad& q) {
+    constexpr float kHair = 1e-3f;
+    const float x0 = q.origin.x, x1 = q.origin.x + q.across.x;
+    const float y0 = q.origin.y, y1 = q.origin.y + q.down.y;
+    return {static_cast<int>(std::ceil(x0 - 0.5f + kHair)),
+            static_cast<int>(std::ceil(y0 - 0.5f + kHair)),
+            static_cast<int>(std::floor(x1 - 0.5f - kHair)) + 1,
+            static_cast<int>(std::floor(y1 - 0.5f - kHair)) + 1};
+}
+}  // namespace
+
+PixelBox Rasterizer::OpaqueCover(const DrawCommand& c) {
+    const ScreenQuad& q = c.quad;
+    // Turned or mirrored quads are left out: only exactly upright ones are worked out here.
+    if (!(q.across.y == 0 && q.down.x == 0 && q.across.x > 0 && q.down.y > 0)) return {};
+    const Tint t(c.tint);
+    if (t.a != 256) return {};
+    if (c.kind == DrawKind::Fill) return InsideUpright(q).Intersect(c.clip);
+    if (c.kind != DrawKind::Image || !c.image || c.image->empty()) return {};
+    const MipChain& image = *c.image;
+    // The same level and texel range as DrawImage samples from.
+    const Rect& src = c.src;
+    float tppX = src.width / q.across.x, tppY = src.height / q.down.y;
+    int level = ChooseLevel(image, std::min(tppX, tppY));
+    const PixelLevel& L = image.level(level);
+    float scale = 1.0f / static_cast<float>(1 << level);
+    float sx = src.x * scale, sy = src.y * scale, sw = src.width * scale, sh = src.height * scale;
+    int minTx = std::clamp(static_cast<int>(std::floor(sx)), 0, L.width - 1);
+    int maxTx = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, minTx, L.width - 1);
+    int minTy = std::clamp(static_cast<int>(std::floor(sy)), 0, L.height - 1);
+    int maxTy = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, minTy, L.height - 1);
+    if (!image.OpaquePart(level, minTx, minTy, maxTx - minTx + 1, maxTy - minTy + 1)) return {};
+    return InsideUpright(q).Intersect(c.clip);
 }
 
 }  // namespace platform

@@ -11,9 +11,12 @@
 
 #include "core/Math.h"
 
+#include "render/PixelBox.h"
+
 namespace platform {
 
 class MipChain;
+struct DrawCommand;
 
 // Where a picture lands: the screen point (pixels, y down) of its top-left corner, and the
 // screen vectors along its top edge (left to right) and its left edge (top to bottom).
@@ -43,6 +46,12 @@ class Rasterizer {
     // A quad of one colour with a round hole (centre and radius in screen pixels), its edge
     // smoothed over a pixel.
     void FillWithHole(const ScreenQuad& quad, Color color, Vec2 centre, float radius);
+
+    // One step of a display list, within the clip set.
+    void Draw(const DrawCommand& command);
+    // The pixels the step surely covers with opaque colour whatever lies under them (within
+    // its clip); empty when that cannot be told cheaply.
+    static PixelBox OpaqueCover(const DrawCommand& command);
 
     long long pixelsDrawn() const { return pixelsDrawn_; }
 

@@ -27,7 +27,7 @@ void RenderContext::DrawSpriteQuad(const Sprite& sprite, const Affine2D& toPixel
     const Rect& r = sprite.rect();
     Rect src(r.x + uv.x * r.width, r.y + (1 - uv.yMax()) * r.height, uv.width * r.width,
              uv.height * r.height);
-    raster_.DrawImage(tex->Mips(grey), src, QuadOf(toPixels, local), color);
+    AddImage(tex->Mips(grey), src, QuadOf(toPixels, local), color);
     ++drawCalls_;
 }
 
@@ -69,22 +69,39 @@ void RenderContext::DrawSpriteRadial(const Sprite& sprite, const Affine2D& toPix
                                      float amount, bool clockwise, Color color, bool grey) {
     auto& tex = sprite.texture();
     if (!tex || color.a <= 0) return;
-    raster_.DrawImageRadial(tex->Mips(grey), sprite.rect(), QuadOf(toPixels, local), color, amount,
-                            clockwise);
+    const MipChain& image = tex->Mips(grey);
+    DrawCommand c;
+    c.kind = DrawKind::Radial;
+    c.image = &image;
+    c.imageId = image.id();
+    c.src = sprite.rect();
+    c.quad = QuadOf(toPixels, local);
+    c.tint = color;
+    c.amount = Mathf::Clamp01(amount);
+    c.clockwise = clockwise;
+    c.clip = CurrentClip();
+    // A full turn is the whole picture.
+    if (c.amount >= 1) c.kind = DrawKind::Image;
+    list_.Add(c);
     ++drawCalls_;
 }
 
 void RenderContext::DrawImage(const MipChain& image, int imageW, int imageH,
                               const Affine2D& toPixels, Rect local, Color color) {
     if (image.empty() || color.a <= 0) return;
-    raster_.DrawImage(image, Rect(0, 0, static_cast<float>(imageW), static_cast<float>(imageH)),
-                      QuadOf(toPixels, local), color);
+    AddImage(image, Rect(0, 0, static_cast<float>(imageW), static_cast<float>(imageH)),
+             QuadOf(toPixels, local), color);
     ++drawCalls_;
 }
 
 void RenderContext::FillQuad(const Affine2D& toPixels, Rect local, Color color) {
     if (color.a <= 0) return;
-    raster_.Fill(QuadOf(toPixels, local), color);
+    DrawCommand c;
+    c.kind = DrawKind::Fill;
+    c.quad = QuadOf(toPixels, local);
+    c.tint = color;
+    c.clip = CurrentClip();
+    list_.Add(c);
     ++drawCalls_;
 }
 
@@ -94,21 +111,42 @@ void RenderContext::FillQuadWithHole(const Affine2D& toPixels, Rect local, Color
     Vec2 c = toPixels.Apply(centre);
     Vec2 edge = toPixels.Apply({centre.x + radius, centre.y});
     float pixels = std::hypot(edge.x - c.x, edge.y - c.y);
-    raster_.FillWithHole(QuadOf(toPixels, local), color, {c.x, static_cast<float>(height_) - c.y},
-                         pixels);
+    DrawCommand d;
+    d.kind = DrawKind::FillHole;
+    d.quad = QuadOf(toPixels, local);
+    d.tint = color;
+    d.centre = {c.x, static_cast<float>(height_) - c.y};
+    d.radius = pixels;
+    d.clip = CurrentClip();
+    list_.Add(d);
     ++drawCalls_;
 }
 
-void RenderContext::ApplyClip() {
-    if (clipDepth_ == 0) {
-        raster_.ResetClip();
-        return;
-    }
+void RenderContext::AddImage(const MipChain& image, Rect src, const ScreenQuad& quad, Color tint) {
+    DrawCommand c;
+    c.kind = DrawKind::Image;
+    c.image = &image;
+    c.imageId = image.id();
+    c.src = src;
+    c.quad = quad;
+    c.tint = tint;
+    c.clip = CurrentClip();
+    list_.Add(c);
+}
+
+PixelBox RenderContext::CurrentClip() const {
+    if (clipDepth_ == 0) return {0, 0, width_, height_};
     const Rect& c = clipStack_[clipDepth_ - 1];
-    raster_.SetClip(static_cast<int>(std::floor(c.xMin())),
-                    static_cast<int>(std::floor(static_cast<float>(height_) - c.yMax())),
-                    static_cast<int>(std::ceil(c.xMax())),
-                    static_cast<int>(std::ceil(static_cast<float>(height_) - c.yMin())));
+    // The rasterizer's clip: whole pixels, the rectangle's edges rounded outwards.
+    PixelBox box{static_cast<int>(std::floor(c.xMin())),
+                 static_cast<int>(std::floor(static_cast<float>(height_) - c.yMax())),
+                 static_cast<int>(std::ceil(c.xMax())),
+                 static_cast<int>(std::ceil(static_cast<float>(height_) - c.yMin()))};
+    PixelBox screen{0, 0, width_, height_};
+    box = box.Intersect(screen);
+    if (box.x1 < box.x0) box.x1 = box.x0;
+    if (box.y1 < box.y0) box.y1 = box.y0;
+    return box;
 }
 
 void RenderContext::PushClip(Rect px) {
@@ -120,13 +158,11 @@ void RenderContext::PushClip(Rect px) {
         px = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
     }
     clipStack_[clipDepth_++] = px;
-    ApplyClip();
 }
 
 void RenderContext::PopClip() {
     if (clipDepth_ == 0) return;
     --clipDepth_;
-    ApplyClip();
 }
 
 }  // namespace platform

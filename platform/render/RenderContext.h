@@ -1,14 +1,14 @@
 // Drawing primitives for renderers and interface graphics: sprites and pictures placed by an
 // affine transform from their own units to screen pixels (y up), nine-sliced and partly
-// filled sprites, plain colour, and clipping to rectangles. Everything goes through the
-// rasterizer into the frame image.
+// filled sprites, plain colour, and clipping to rectangles. Each becomes a step of the frame's
+// display list; the compositor draws the list into the frame image.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "core/Math.h"
-#include "render/Rasterizer.h"
+#include "render/DisplayList.h"
 
 namespace platform {
 
@@ -17,8 +17,9 @@ class Sprite;
 
 class RenderContext {
   public:
-    RenderContext(std::uint32_t* pixels, int pitchInPixels, int width, int height)
-        : raster_(pixels, pitchInPixels, width, height), width_(width), height_(height) {}
+    // Records into `list`, begun for a frame of its size.
+    explicit RenderContext(DisplayList& list)
+        : list_(list), width_(list.width()), height_(list.height()) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -47,12 +48,12 @@ class RenderContext {
     void PopClip();
 
     int drawCalls() const { return drawCalls_; }
-    long long pixelsDrawn() const { return raster_.pixelsDrawn(); }
 
   private:
     ScreenQuad QuadOf(const Affine2D& toPixels, Rect local) const;
-    void ApplyClip();
-    Rasterizer raster_;
+    PixelBox CurrentClip() const;
+    void AddImage(const MipChain& image, Rect src, const ScreenQuad& quad, Color tint);
+    DisplayList& list_;
     int width_, height_;
     int drawCalls_ = 0;
     std::array<Rect, 16> clipStack_{};
