@@ -5,6 +5,8 @@
 
 #include "app/Autoplay.h"
 #include "core/GameObject.h"
+#include "core/Input.h"
+#include "core/Log.h"
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "data/GameDataUtils.h"
@@ -32,6 +34,7 @@ constexpr double kDiamondCashEvery = 1800;
 constexpr int kPanelPatience = 15;
 constexpr int kWantPatience = 20;
 constexpr int kDashboardVideos = 2;
+constexpr int kIdlePanelPatience = 25;
 
 GameObject* Live(const std::string& path) {
     return GameObject::FindInScenes(path);
@@ -86,7 +89,25 @@ std::optional<AutoplayLists::Action> AutoplayLists::Next() {
     if (auto a = InLevelUp()) return a;
     if (auto a = InDashboard()) return a;
     looksInPanel_ = 0;
+    if (auto a = LeaveIdlePanel()) return a;
     return InLists();
+}
+
+std::optional<AutoplayLists::Action> AutoplayLists::LeaveIdlePanel() {
+    WindowSwitch* w = WindowSwitch::instance;
+    const std::string top = w && w->curPanel ? w->curPanel->name : "";
+    if (top.empty() || top == "UIMainFactory" || top == "UIGuidanceMask") {
+        looksAtIdlePanel_ = 0;
+        return std::nullopt;
+    }
+    // A panel opened by a stray press (a tap on the line that lands on a button) and left
+    // with nothing taken from it goes the way a player sends it: with Escape.
+    if (++looksAtIdlePanel_ <= kIdlePanelPatience) return std::nullopt;
+    looksAtIdlePanel_ = 0;
+    Action escape;
+    escape.why = "leaves a panel with nothing to take";
+    escape.escape = true;
+    return escape;
 }
 
 std::optional<AutoplayLists::Action> AutoplayLists::InLevelUp() {
@@ -129,12 +150,12 @@ std::optional<AutoplayLists::Want> AutoplayLists::NextWant() const {
             diamonds >= static_cast<float>(DiamondPrice(row)))
             return Want{"Boost", i, "buys a permanent multiplier with diamonds"};
     }
-    // Diamonds are saved for the first permanent multiplier; after it a day of fast cash now
-    // and then is worth them.
+    // One day of fast cash is tried early; then the diamonds are saved for the first permanent
+    // multiplier, and after it a day of fast cash now and then is worth them.
     const double now = platform::Time::unscaledTime();
     const bool ownsMultiplier = GameDataUtils::_AllBuffsList[1].Multi > 0;
     if (const int day = BoostRow("FastCash24H");
-        day >= 0 && ownsMultiplier && now >= nextDiamondCash_ &&
+        day >= 0 && (ownsMultiplier || !boughtDiamondCash_) && now >= nextDiamondCash_ &&
         diamonds >= static_cast<float>(DiamondPrice(rows[static_cast<std::size_t>(day)])))
         return Want{"Boost", day, "buys a day of fast cash with diamonds"};
     if (!VideoReady()) return std::nullopt;
@@ -208,8 +229,10 @@ std::optional<AutoplayLists::Action> AutoplayLists::PressRow(const std::string& 
         if (!Pressable(buy)) return std::nullopt;
         if (tab == "Shop" || (tab == "Boost" && row == BoostRow("FreeGem")))
             gemsFromShop_ = !gemsFromShop_;
-        if (row == BoostRow("FastCash24H"))
+        if (tab == "Boost" && row == BoostRow("FastCash24H")) {
             nextDiamondCash_ = platform::Time::unscaledTime() + kDiamondCashEvery;
+            boughtDiamondCash_ = true;
+        }
         want_.reset();
         return Press(buy, why);
     }
@@ -227,6 +250,12 @@ bool Autoplay::TakeListOffers() {
     std::optional<AutoplayLists::Action> a = lists_.Next();
     if (!a) return false;
     if (a->wait) return true;
+    if (a->escape) {
+        platform::Input::KeyDown(platform::KeyCode::Escape);
+        ++presses_;
+        platform::Log::Info(std::string("autoplay: ") + a->why);
+        return true;
+    }
     if (a->seconds > 0) {
         pointer_.Drag(a->at, a->by, a->seconds);
         ++presses_;
