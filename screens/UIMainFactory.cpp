@@ -350,8 +350,7 @@ void UIMainFactory::RegisterEvents() {
 
 void UIMainFactory::OnEnter() {
     BaseView::OnEnter();
-    endDiamondPos = {-2.9f, 6.27f};
-    endCoinPos = {-1.13f, 4.9f};
+    SetFlightEnds();
 }
 
 void UIMainFactory::LanguageSetting() {
@@ -373,6 +372,7 @@ void UIMainFactory::LanguageSetting() {
             heading->set_text(UpperInLanguage(Word(keys[i])));
     }
     TheInfoOfTruck();
+    SetFlightEnds();
     for (const char* e : {"ShopCustonScrollCtrl", "UpdataBootScrollItem", "UpdataPatrsScrollItem",
                           "UpdataBallScrollItem"})
         Send(e);

@@ -147,6 +147,9 @@ class UIMainFactory : public BaseView {
     void Update() override;
 
     void LanguageSetting();
+    // Where the coins and diamonds fly: the counters' points, on the other side of the screen
+    // where the interface reads right to left (screens/UIMainFactoryFlights.cpp).
+    void SetFlightEnds();
     void OnLevelMode();
     // Money texts and tips.
     void UpdateOnlyCollectMoney();
