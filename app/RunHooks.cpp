@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/WorldDump.h"
 #include "data/GameDataUtils.h"
+#include "data/MoneyText.h"
 #include "data/StateDump.h"
 #include "factory/MapRoot.h"
 #include "render/ScreenRect.h"
@@ -84,8 +85,8 @@ bool DumpState(const std::filesystem::path& file) {
 }
 
 std::string ProgressLine() {
-    return "cash " + GameDataUtils::getUnitOnePointString(GameDataUtils::_currentMoney, 1) +
-           ", collected " + GameDataUtils::getUnitOnePointString(GameDataUtils::_collectMoney, 1);
+    return "cash " + MoneyText(GameDataUtils::_currentMoney) + ", collected " +
+           MoneyText(GameDataUtils::_collectMoney);
 }
 
 }  // namespace RunHooks

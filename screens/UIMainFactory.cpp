@@ -355,8 +355,7 @@ void UIMainFactory::RegisterEvents() {
 
 void UIMainFactory::OnEnter() {
     BaseView::OnEnter();
-    endDiamondPos = {-2.9f, 6.27f};
-    endCoinPos = {-1.13f, 4.9f};
+    SetFlightEnds();
 }
 
 void UIMainFactory::LanguageSetting() {
@@ -379,6 +378,7 @@ void UIMainFactory::LanguageSetting() {
     }
     LevelModeLanguage();
     TheInfoOfTruck();
+    SetFlightEnds();
     for (const char* e : {"ShopCustonScrollCtrl", "UpdataBootScrollItem", "UpdataPatrsScrollItem",
                           "UpdataBallScrollItem"})
         Send(e);

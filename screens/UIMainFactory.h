@@ -147,6 +147,9 @@ class UIMainFactory : public BaseView {
     void Update() override;
 
     void LanguageSetting();
+    // Where the coins and diamonds fly: the counters' points, on the other side of the screen
+    // where the interface reads right to left (screens/UIMainFactoryFlights.cpp).
+    void SetFlightEnds();
     // Level mode on: the level-mode top bar instead of the normal one, from now on.
     void OnLevelMode();
     // Money texts and tips.
