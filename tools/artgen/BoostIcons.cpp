@@ -69,7 +69,22 @@ void DrawTimeWarp(cairo_t* cr, double w, double h, int level) {
     cairo_restore(cr);
 }
 
-void DrawMultiplier(cairo_t* cr, double w, double h, int level, int multiplier) {
+// A chevron pointing up, its tip at (cx, y).
+void UpChevronPath(cairo_t* cr, double cx, double y, double size) {
+    const double t = size * 0.42;
+    PolygonPath(cr, {{cx - size, y + size},
+                     {cx - size, y + size - t},
+                     {cx, y},
+                     {cx + size, y + size - t},
+                     {cx + size, y + size},
+                     {cx, y + t}});
+}
+
+// The income multiplier's badge of one tier (2 to 5): the tier's colour and as many rising
+// chevrons as tiers above the first. It carries no number: the luck panel shows the 4x
+// event's badge and the boost list its x2 row's with the same picture, and each says its
+// multiplier in its own words beside it.
+void DrawMultiplier(cairo_t* cr, double w, double h, int level) {
     cairo_save(cr);
     DesignBox(cr, w, h, kBox, kBox);
     const Ramp& ramp = LevelRamp(level - 1);
@@ -79,7 +94,7 @@ void DrawMultiplier(cairo_t* cr, double w, double h, int level, int multiplier) 
     burst(cr);
     FillWith(cr,
              RadialGradient(64, 50, 6, 86, {{0, ramp.light}, {0.55, ramp.base}, {1, ramp.dark}}));
-    // A darker inner disc carries the number.
+    // A darker inner disc carries the chevrons.
     cairo_new_path(cr);
     cairo_arc(cr, 80, 80, 52, 0, 2 * kPi);
     SetColour(cr, ramp.outline.WithAlpha(0.55));
@@ -89,9 +104,18 @@ void DrawMultiplier(cairo_t* cr, double w, double h, int level, int multiplier) 
     FillWith(cr, VerticalGradient(30, 128, {{0, ramp.dark}, {1, ramp.base}}));
     GlossBand(
         cr, [](cairo_t* c) { cairo_arc(c, 80, 78, 49, 0, 2 * kPi); }, 29, 40, 0.35);
-    // The number the row sells; three characters ("x16") are set smaller to stay on the disc.
-    const std::string number = "x" + std::to_string(multiplier);
-    ChunkyText(cr, number, 80, 80, number.size() > 2 ? 50 : 64, palette::kGold, 5.5);
+    const int chevrons = level - 1;
+    const double step = 22, size = 26;
+    const double top = 80 - (chevrons - 1) * step / 2 - size / 2 - 4;
+    for (int i = 0; i < chevrons; ++i) {
+        const double y = top + i * step;
+        const auto chevron = [=](cairo_t* c) { UpChevronPath(c, 80, y, size); };
+        InkOutline(cr, chevron, 3.0);
+        cairo_new_path(cr);
+        chevron(cr);
+        FillWith(cr, VerticalGradient(y, y + size,
+                                      {{0, palette::kGold.light}, {1, palette::kGold.base}}));
+    }
     Sparkle(cr, 128, 30, 12, palette::kWhite);
     cairo_restore(cr);
 }
@@ -102,10 +126,8 @@ DrawFunction TimeWarpIcon(int level) {
     return [level](cairo_t* cr, double w, double h) { DrawTimeWarp(cr, w, h, level); };
 }
 
-DrawFunction MultiplierBadge(int level, int multiplier) {
-    return [level, multiplier](cairo_t* cr, double w, double h) {
-        DrawMultiplier(cr, w, h, level, multiplier);
-    };
+DrawFunction MultiplierBadge(int level) {
+    return [level](cairo_t* cr, double w, double h) { DrawMultiplier(cr, w, h, level); };
 }
 
 void DrawGemPile(cairo_t* cr, double w, double h) {

@@ -49,8 +49,8 @@ void DrawGravityIcon(cairo_t* cr, double w, double h);
 // Boost, shop and settings row icons.
 DrawFunction TimeWarpIcon(int level);  // level 1 to 4
 void DrawGemPile(cairo_t* cr, double w, double h);
-// The badge of level 2 to 5 (its colour), showing "x" and the multiplier the row sells.
-DrawFunction MultiplierBadge(int level, int multiplier);
+// The income multiplier's badge of tier 2 to 5: its colour and rising chevrons, no number.
+DrawFunction MultiplierBadge(int level);
 void DrawRecoveryIcon(cairo_t* cr, double w, double h);
 void DrawPrivacyIcon(cairo_t* cr, double w, double h);
 

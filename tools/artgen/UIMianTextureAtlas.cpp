@@ -56,10 +56,10 @@ void AddUIMianTexture(AtlasBuilder& atlas) {
         atlas.Add("ICON_TimeWarp_" + std::to_string(level), kRowIcon, kRowIcon,
                   TimeWarpIcon(level));
     atlas.Add("ICON_GemWarp_1", kRowIcon, kRowIcon, DrawGemPile);
-    // By boost row: the income boost (x2), then the permanent x4, x8 and x16.
+    // Four tiers of the income multiplier's badge.
     for (int level = 2; level <= 5; ++level)
         atlas.Add("ICON_Multi_" + std::to_string(level), kRowIcon, kRowIcon,
-                  MultiplierBadge(level, 1 << (level - 1)));
+                  MultiplierBadge(level));
     atlas.Add("ICON_Recovery", kRowIcon, kRowIcon, DrawRecoveryIcon);
     atlas.Add("ICON_Private", kRowIcon, kRowIcon, DrawPrivacyIcon);
 
