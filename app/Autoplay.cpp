@@ -14,9 +14,11 @@
 #include "line/ProductsBall.h"
 #include "render/Camera.h"
 #include "ui/Button.h"
+#include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/InputScript.h"
 #include "ui/RectTransform.h"
+#include "ui/Selectable.h"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -237,6 +239,15 @@ bool Autoplay::Collect() {
     return PressPath(button, "collects the income");
 }
 
+bool Autoplay::UnderAButton(platform::Vec2 screen) {
+    platform::EventSystem* ui = platform::EventSystem::current();
+    GameObject* hit = ui ? ui->RaycastUI(screen) : nullptr;
+    for (platform::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (auto* control = t->gameObject()->GetComponent<platform::Selectable>())
+            if (control->IsInteractable()) return true;
+    return false;
+}
+
 bool Autoplay::TapVehicle() {
     if (sinceTap_ < 2.0f || !PoolManager::_ins) return false;
     platform::Camera* cam = platform::Camera::main();
@@ -245,8 +256,10 @@ bool Autoplay::TapVehicle() {
     for (ProductsBall* b : PoolManager::_ins->CurrentBallsInWorld0()) {
         platform::Vec3 p = b->transform()->position();
         if (!b->IsRecycled() || p.y > 10 || p.y < camY - 3.5f || p.y > camY + 3.5f) continue;
-        sinceTap_ = 0;
         platform::Vec3 s = cam->WorldToScreenPoint(p);
+        // A vehicle behind a button is not tapped: the press would be the button's.
+        if (UnderAButton({s.x, s.y})) continue;
+        sinceTap_ = 0;
         return PressScreen({s.x, s.y}, "taps a vehicle");
     }
     return false;

@@ -40,6 +40,8 @@ class Autoplay : public platform::EngineSystem {
     bool Shop();
     bool Collect();
     bool TapVehicle();
+    // An interactable control of the interface lies over this point of the screen.
+    static bool UnderAButton(platform::Vec2 screen);
     // The random rewards (AutoplayOffers.cpp): lucky events, special events, the project.
     bool TakeRewardOffers();
     bool HandleLuckPanel();
