@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ int PlayTheGame(const fs::path& dataDir, const fs::path& script, double seconds)
             dup2(out, STDOUT_FILENO);
             dup2(out, STDERR_FILENO);
         }
+        // A sanitizer build's leak check knows fontconfig's one-off leak, as the test
+        // programs do.
+        const std::string suppressions = std::string("suppressions=") + SCRAPLINE_TEST_SOURCE_DIR +
+                                         "/support/lsan-suppressions.txt";
+        setenv("LSAN_OPTIONS", suppressions.c_str(), 0);
         const std::string dir = dataDir.string(), cues = script.string(),
                           time = std::to_string(seconds);
         execl(kGame.c_str(), kGame.c_str(), "--headless", "--fast", "--autoplay", "--host-video",
