@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AutoplayLists.h"
+#include "app/AutoplayShopping.h"
 #include "core/Engine.h"
 #include "core/Math.h"
 #include "ui/PointerDriver.h"
@@ -30,13 +31,6 @@ class Autoplay : public platform::EngineSystem {
     bool PressScreen(platform::Vec2 at, const char* why);
     bool FollowTutorial();
     bool HandleGatherPanel();
-    // What it would buy next: a tab and the row in its list, chosen as a thrifty player would
-    // (a new kind first, then the parts that speed the line up, then the newest kind's level).
-    struct Purchase {
-        std::string tab;
-        int row = -1;
-    };
-    std::optional<Purchase> NextPurchase() const;
     bool Shop();
     bool Collect();
     bool TapVehicle();
@@ -61,6 +55,8 @@ class Autoplay : public platform::EngineSystem {
     platform::PointerDriver pointer_;
     float untilNextLook_ = 2.0f;
     float sinceCollect_ = 0, sinceTap_ = 0, sinceTab_ = 0;
+    double played_ = 0;
+    AutoplayShopping::IncomeWatch income_;
     int presses_ = 0;
     // Looks spent in an open list without getting to buy; it gives up after a few.
     int looksInTab_ = 0;
