@@ -20,6 +20,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_flag("--headless", o.headless, "run without a window or sound");
     app.add_flag("--fast", o.fast, "headless: run as fast as the machine allows");
     app.add_flag("--progress", o.progress, "print a progress line every ten seconds of game time");
+    app.add_flag("--report-start", o.reportStart,
+                 "print how long the start took, at the first frame of the game scene");
     double seconds = 0;
     auto* secOpt = app.add_option("--seconds", seconds, "stop after this much game time")
                        ->check(CLI::PositiveNumber);

@@ -13,6 +13,8 @@ struct AppOptions {
     bool autoplay = false;
     // A scripted run asks for the agreement as a new player's first start would.
     bool askAgreement = false;
+    // Print how long the start took, at the first frame of the game scene.
+    bool reportStart = false;
     // The language to play in (a code of the game's nine), kept for later starts.
     std::string language;
     std::optional<double> seconds;

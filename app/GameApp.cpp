@@ -15,6 +15,7 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/World.h"
@@ -31,6 +32,7 @@
 #include "physics/MousePicker.h"
 #include "physics/PhysicsWorld.h"
 #include "render/RenderSystem.h"
+#include "render/Texture.h"
 #include "render/Window.h"
 #include "resources/Resources.h"
 #include "store/Prefs.h"
@@ -140,6 +142,9 @@ bool GameApp::Boot() {
     Browser::Allow(window_ && options_.script.empty() && !options_.autoplay);
     // A script plays past the agreement unless it is there to look at it.
     PlayerPrompts::WaiveAgreementForThisRun(!options_.script.empty() && !options_.askAgreement);
+    // A window draws every picture it loads, soon: they are decoded on other threads at once.
+    // A headless run decodes a picture only if it ever draws it (a screenshot).
+    Texture2D::DecodeAhead(!options_.headless);
 
     RunHooks::OpenAudio(!options_.headless);
 
@@ -232,6 +237,10 @@ void GameApp::Loop() {
     Engine& engine = Engine::Get();
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    auto sceneIndex = [] {
+        Scene* scene = SceneManager::GetActiveScene();
+        return scene ? scene->buildIndex() : -1;
+    };
     const auto framePeriod = std::chrono::duration<double>(1.0 / engine.targetFrameRate());
     auto nextFrame = last + framePeriod;
     while (!ShouldStop()) {
@@ -249,12 +258,21 @@ void GameApp::Loop() {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        const auto frameStart = clock::now();
         engine.Frame(dt);
+        if (options_.reportStart && !start_.reported()) {
+            start_.FrameDone(std::chrono::duration<double>(clock::now() - frameStart).count(),
+                             sceneIndex());
+            start_.Report(sceneIndex());
+        }
         PrintProgress(false);
         if (!options_.fast) {
             // Paced to the target frame rate, never by vertical sync.
+            const auto before = clock::now();
             std::this_thread::sleep_until(nextFrame);
             auto now = clock::now();
+            if (options_.reportStart)
+                start_.Paced(std::chrono::duration<double>(now - before).count());
             nextFrame += framePeriod;
             if (nextFrame < now) nextFrame = now + framePeriod;
         }

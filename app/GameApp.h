@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/StartClock.h"
 
 namespace platform {
 class AudioSystem;
@@ -44,5 +45,6 @@ class GameApp {
     std::unique_ptr<class Autoplay> autoplay_;
     std::unique_ptr<platform::MousePicker> picker_;
     double nextProgressAt_ = 10;
+    StartClock start_;
     bool failed_ = false;
 };

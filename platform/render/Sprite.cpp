@@ -81,6 +81,9 @@ std::vector<std::shared_ptr<Asset>> LoadAtlasFolder(const std::string& path, boo
 
 void Sprite::RegisterLoaders() {
     Texture2D::RegisterLoader();
+    // A scene loading in the background loads the pictures it names ahead.
+    Resources::RegisterLoadAhead("sprite",
+                                 [](std::string_view path) { Resources::Load<Sprite>(path); });
     Resources::RegisterFolderLoader(
         [](std::string_view path) -> std::optional<std::vector<std::shared_ptr<Asset>>> {
             bool ok = false;

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+#include <utility>
+
 #include "core/Component.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -146,6 +149,11 @@ class ResourceSceneJob : public SceneLoadJob {
             if (file_->is_object() && file_->contains("name") && file_->at("name").is_string())
                 name_ = file_->at("name").get<std::string>();
             CollectTemplates(*file_);
+            // The assets the scene names are loaded at once: loading one only reads what it
+            // is (a picture's size), and in a window its pixels are then decoded on other
+            // threads while the load goes on.
+            for (const auto& [load, value] : ahead_)
+                (*load)(value);
             return templates_.empty() ? 1.0f : 0.1f;
         }
         // Templates are read ahead one per step, so the load spreads over frames.
@@ -166,8 +174,16 @@ class ResourceSceneJob : public SceneLoadJob {
         if (j.is_object()) {
             if (j.contains("prefab") && j.at("prefab").is_string())
                 templates_.push_back(j.at("prefab").get<std::string>());
-            for (auto& [k, v] : j.items())
+            for (auto& [k, v] : j.items()) {
+                if (v.is_string())
+                    if (const Resources::LoadAhead* load = Resources::LoadAheadFor(k)) {
+                        const std::string value = v.get<std::string>();
+                        // One value per resource: the rest of its parts come with it.
+                        const std::string resource = value.substr(0, value.find(':'));
+                        if (aheadSeen_.insert(resource).second) ahead_.emplace_back(load, value);
+                    }
                 CollectTemplates(v);
+            }
         } else if (j.is_array()) {
             for (auto& v : j)
                 CollectTemplates(v);
@@ -179,6 +195,8 @@ class ResourceSceneJob : public SceneLoadJob {
     std::shared_ptr<const json> file_;
     std::vector<std::string> templates_;
     std::size_t next_ = 0;
+    std::vector<std::pair<const Resources::LoadAhead*, std::string>> ahead_;
+    std::set<std::string> aheadSeen_;
     bool failed_ = false;
 };
 

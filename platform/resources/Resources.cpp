@@ -22,6 +22,7 @@ struct State {
     std::unordered_map<std::string, std::shared_ptr<TextAsset>> text;
     std::vector<Resources::FolderLoader> folderLoaders;
     std::unordered_map<std::string, std::vector<std::shared_ptr<Asset>>> folders;
+    std::map<std::string, Resources::LoadAhead, std::less<>> loadAhead;
 };
 State& S() {
     static State s;
@@ -184,6 +185,16 @@ void Resources::ClearCache() {
     s.json.clear();
     s.text.clear();
     s.folders.clear();
+}
+
+void Resources::RegisterLoadAhead(std::string field, LoadAhead load) {
+    S().loadAhead[std::move(field)] = std::move(load);
+}
+
+const Resources::LoadAhead* Resources::LoadAheadFor(std::string_view field) {
+    auto& m = S().loadAhead;
+    auto it = m.find(field);
+    return it == m.end() ? nullptr : &it->second;
 }
 
 }  // namespace platform

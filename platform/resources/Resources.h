@@ -56,6 +56,14 @@ class Resources {
         std::function<std::optional<std::vector<std::shared_ptr<Asset>>>(std::string_view path)>;
     static void RegisterFolderLoader(FolderLoader loader);
 
+    // Asset fields that a scene loaded in the background loads ahead, at its first step, while
+    // it waits to be activated: "sprite" names a picture, and loading it early lets it be decoded
+    // meanwhile. `load` loads what a value of the field names. Values "a:b" (a part b of the
+    // resource a) are loaded ahead once per resource a.
+    using LoadAhead = std::function<void(std::string_view value)>;
+    static void RegisterLoadAhead(std::string field, LoadAhead load);
+    static const LoadAhead* LoadAheadFor(std::string_view field);
+
     // Forgets everything cached (tests).
     static void ClearCache();
 
