@@ -1,16 +1,25 @@
 #include "AllocationCounter.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cerrno>
+#include <cstddef>
+
+// The C library's own allocator, under the names it keeps for programs that replace malloc.
+extern "C" {
+void* __libc_malloc(std::size_t n) noexcept;
+void* __libc_calloc(std::size_t count, std::size_t n) noexcept;
+void* __libc_realloc(void* p, std::size_t n) noexcept;
+void* __libc_memalign(std::size_t alignment, std::size_t n) noexcept;
+void __libc_free(void* p) noexcept;
+}
 
 namespace {
 std::atomic<std::int64_t> g_allocations{0};
-
-void* Allocate(std::size_t n) {
+void Count() {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
+}
+bool PowerOfTwo(std::size_t a) {
+    return a != 0 && (a & (a - 1)) == 0;
 }
 }  // namespace
 
@@ -18,58 +27,45 @@ std::int64_t bench::AllocationCount() {
     return g_allocations.load(std::memory_order_relaxed);
 }
 
-// GCC takes the replaced pair's malloc and free for a mismatch once both are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    return Allocate(n);
+extern "C" {
+
+void* malloc(std::size_t n) noexcept {
+    Count();
+    return __libc_malloc(n);
 }
-void* operator new[](std::size_t n) {
-    return Allocate(n);
+
+void* calloc(std::size_t count, std::size_t n) noexcept {
+    Count();
+    return __libc_calloc(count, n);
 }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
+
+void* realloc(void* p, std::size_t n) noexcept {
+    // A realloc to nothing frees; any other takes memory, or may.
+    if (n != 0 || !p) Count();
+    return __libc_realloc(p, n);
 }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
+
+void free(void* p) noexcept {
+    __libc_free(p);
 }
-void operator delete(void* p) noexcept {
-    std::free(p);
+
+void* memalign(std::size_t alignment, std::size_t n) noexcept {
+    Count();
+    return __libc_memalign(alignment, n);
 }
-void operator delete[](void* p) noexcept {
-    std::free(p);
+
+void* aligned_alloc(std::size_t alignment, std::size_t n) noexcept {
+    Count();
+    return __libc_memalign(alignment, n);
 }
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+
+int posix_memalign(void** out, std::size_t alignment, std::size_t n) noexcept {
+    if (!PowerOfTwo(alignment) || alignment % sizeof(void*) != 0) return EINVAL;
+    Count();
+    void* p = __libc_memalign(alignment, n);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
 }
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t align = static_cast<std::size_t>(a);
-    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    return operator new(n, a);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+
+}  // extern "C"

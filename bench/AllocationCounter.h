@@ -1,12 +1,16 @@
-// Every heap allocation of the benchmark program is counted (operator new is replaced in
-// AllocationCounter.cpp); a benchmark reads the count around the frames it measures.
+// Every heap allocation of the benchmark program is counted at the allocator: malloc, calloc,
+// realloc, aligned_alloc, posix_memalign and memalign are replaced in AllocationCounter.cpp
+// (they count, then hand over to the C library's own), so what Box2D, GMP, SDL, HarfBuzz and
+// the standard library take is counted as well as operator new, which comes to malloc. A
+// benchmark reads the count around the frames it measures.
 #pragma once
 
 #include <cstdint>
 
 namespace bench {
 
-// Calls of operator new (any form) since the program started.
+// Allocations (any of the calls above, a realloc that moves or grows a block included) since
+// the program started.
 std::int64_t AllocationCount();
 
 }  // namespace bench

@@ -5,8 +5,8 @@
 //     updates) against a bare b2World stepping a copy of the game's bodies (the same shapes,
 //     placements, velocities, masses and static colliders) in the same run;
 //   - how many game seconds a headless run without pacing gets through per wall second;
-//   - the heap allocations of a frame (operator new is counted, see AllocationCounter.h; Box2D
-//     and GMP take their memory with malloc, which is not counted).
+//   - the heap allocations of a frame, counted at the allocator (AllocationCounter.h: Box2D,
+//     GMP and the standard library alike); frames that saved the progress are told apart.
 // A last benchmark tells whether the line settles at that load or keeps filling up.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -26,6 +26,7 @@
 #include "core/Time.h"
 #include "data/GameDataUtils.h"
 #include "factory/MapRoot.h"
+#include "factory/ProgressAutoSave.h"
 #include "framework/PoolManager.h"
 #include "harness/GameHarness.h"
 #include "late-game/LateGame.h"
@@ -96,8 +97,8 @@ class FullLine {
     float spawnInterval() const { return spawnInterval_; }
 
     // Runs the line until it holds the target load, or as long as the limit if it settles below.
-    void FillUp() {
-        for (int i = 0; i < kFillUpLimitFrames && MovingBodies() < kTargetBodies; ++i)
+    void FillUp(int target = kTargetBodies) {
+        for (int i = 0; i < kFillUpLimitFrames && MovingBodies() < target; ++i)
             Frame();
     }
 
@@ -285,9 +286,11 @@ void FullLineFastForward(benchmark::State& state) {
 BENCHMARK(FullLineFastForward)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kBoots);
 
 // Heap allocations per frame at that load. Frames in which a pool had to make objects (the
-// line holding more than the pools were made with) are told apart from the others.
+// line holding more than the pools were made with) and frames in which the progress was saved
+// (at most once a second) are told apart from the others, the steady state.
 void FullLineAllocationsPerFrame(benchmark::State& state) {
     std::int64_t frames = 0, allocations = 0, worst = 0, growFrames = 0, growAllocations = 0;
+    std::int64_t saveFrames = 0, saveAllocations = 0;
     std::size_t made = 0;
     for (auto _ : state) {
         FullLine line;
@@ -296,8 +299,10 @@ void FullLineAllocationsPerFrame(benchmark::State& state) {
         // had the chance to grow to its size.
         for (int i = 0; i < 60; ++i)
             Frame();
+        const ProgressAutoSave* saver = ProgressAutoSave::_instance;
         for (int i = 0; i < kFramesPerBoot; ++i) {
             std::size_t poolBefore = PoolObjectsMade();
+            const int savesBefore = saver ? saver->savesMade() : 0;
             std::int64_t before = bench::AllocationCount();
             Frame();
             std::int64_t n = bench::AllocationCount() - before;
@@ -305,6 +310,9 @@ void FullLineAllocationsPerFrame(benchmark::State& state) {
                 made += PoolObjectsMade() - poolBefore;
                 ++growFrames;
                 growAllocations += n;
+            } else if (saver && saver->savesMade() != savesBefore) {
+                ++saveFrames;
+                saveAllocations += n;
             } else {
                 allocations += n;
                 worst = std::max(worst, n);
@@ -312,15 +320,53 @@ void FullLineAllocationsPerFrame(benchmark::State& state) {
             ++frames;
         }
     }
-    const auto plain = static_cast<double>(frames - growFrames);
+    const auto plain = static_cast<double>(frames - growFrames - saveFrames);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations + growAllocations) / static_cast<double>(frames);
-    state.counters["allocs_per_frame_no_pool_growth"] =
+        static_cast<double>(allocations + growAllocations + saveAllocations) /
+        static_cast<double>(frames);
+    state.counters["allocs_per_steady_frame"] =
         plain > 0 ? static_cast<double>(allocations) / plain : 0;
-    state.counters["most_in_a_frame_no_pool_growth"] = static_cast<double>(worst);
+    state.counters["most_in_a_steady_frame"] = static_cast<double>(worst);
+    state.counters["frames_that_saved"] = static_cast<double>(saveFrames);
     state.counters["pool_objects_made_per_frame"] =
         static_cast<double>(made) / static_cast<double>(frames);
 }
+
+// How a frame's cost grows with the load: the line filled to about 50, 100, 200 and 300 moving
+// bodies (the argument), then a stretch of frames timed.
+void FullLineFrameByBodies(benchmark::State& state) {
+    const int target = static_cast<int>(state.range(0));
+    double wall = 0, bodies = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        FullLine line;
+        if (!line.error().empty()) {
+            state.SkipWithError(line.error().c_str());
+            return;
+        }
+        line.FillUp(target);
+        bodies += MovingBodies();
+        auto t0 = Clock::now();
+        for (int i = 0; i < kFramesPerBoot; ++i)
+            Frame();
+        const double took = Seconds(Clock::now() - t0);
+        wall += took;
+        frames += kFramesPerBoot;
+        state.SetIterationTime(took);
+    }
+    state.counters["frame_us"] = wall / static_cast<double>(frames) * 1e6;
+    state.counters["moving_bodies"] = bodies / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(FullLineFrameByBodies)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3);
 
 BENCHMARK(FullLineAllocationsPerFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "core/Engine.h"
 #include "data/GameDataUtils.h"
 #include "factory/MapRoot.h"
@@ -77,19 +79,60 @@ std::unique_ptr<GameHarness> BusyLineWithList(benchmark::State& state, int width
     return game;
 }
 
-// Frames one by one: each timed from the start of the frame to the end of the copy.
-std::vector<double> TimedFrames(GameHarness& game, bool draw, SDL_Surface* window) {
+// Frames one by one: each timed from the start of the frame to the end of the copy, with the
+// heap allocations it made (AllocationCounter.h). A frame in which the game saved its progress
+// is told apart: saving allocates, and it happens at most once a second.
+struct TimedFrame {
+    double ms = 0;
+    std::int64_t allocations = 0;
+    bool saved = false;
+};
+
+std::vector<TimedFrame> TimedFrames(GameHarness& game, bool draw, SDL_Surface* window) {
     platform::Engine::Get().set_renderThisFrame(draw);
-    std::vector<double> ms;
-    ms.reserve(kFramesTimed);
+    const ProgressAutoSave* saver = ProgressAutoSave::_instance;
+    std::vector<TimedFrame> frames;
+    frames.reserve(kFramesTimed);
     for (int i = 0; i < kFramesTimed; ++i) {
+        const int savesBefore = saver ? saver->savesMade() : 0;
+        const std::int64_t allocationsBefore = bench::AllocationCount();
         const auto start = Clock::now();
         game.Frames(1);
         if (draw) game.render()->CopyChanged(window);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        const auto end = Clock::now();
+        frames.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
+                          bench::AllocationCount() - allocationsBefore,
+                          saver && saver->savesMade() != savesBefore});
     }
     platform::Engine::Get().set_renderThisFrame(false);
+    return frames;
+}
+
+std::vector<double> Times(const std::vector<TimedFrame>& frames) {
+    std::vector<double> ms;
+    for (const TimedFrame& f : frames)
+        ms.push_back(f.ms);
     return ms;
+}
+
+// Allocations per frame of the frames that did not save, the most in one of them, and how many
+// frames saved.
+void CountAllocations(benchmark::State& state, const std::string& name,
+                      const std::vector<TimedFrame>& frames) {
+    std::int64_t total = 0, most = 0, plain = 0, saved = 0;
+    for (const TimedFrame& f : frames) {
+        if (f.saved) {
+            ++saved;
+            continue;
+        }
+        total += f.allocations;
+        most = std::max(most, f.allocations);
+        ++plain;
+    }
+    state.counters[name + "_allocs_per_frame"] =
+        plain ? static_cast<double>(total) / static_cast<double>(plain) : 0;
+    state.counters[name + "_most_allocs_in_a_frame"] = static_cast<double>(most);
+    state.counters[name + "_frames_that_saved"] = static_cast<double>(saved);
 }
 
 void DrawnFrame(benchmark::State& state) {
@@ -106,10 +149,14 @@ void DrawnFrame(benchmark::State& state) {
         platform::TextCache& cache = platform::Text::Cache();
         const auto hits0 = cache.hits(), misses0 = cache.misses();
         long long redrawn = 0;
-        const std::vector<double> drawn = TimedFrames(*game, true, window);
+        const std::vector<TimedFrame> drawnFrames = TimedFrames(*game, true, window);
+        const std::vector<double> drawn = Times(drawnFrames);
         redrawn = game->render()->composer().pixelsRedrawn();
         const auto hits = cache.hits() - hits0, misses = cache.misses() - misses0;
-        const std::vector<double> logic = TimedFrames(*game, false, nullptr);
+        const std::vector<TimedFrame> logicFrames = TimedFrames(*game, false, nullptr);
+        const std::vector<double> logic = Times(logicFrames);
+        CountAllocations(state, "drawn", drawnFrames);
+        CountAllocations(state, "not_drawn", logicFrames);
         state.SetIterationTime(Median(drawn) / 1000);
         state.counters["median_ms"] = Median(drawn);
         state.counters["max_ms"] = *std::max_element(drawn.begin(), drawn.end());

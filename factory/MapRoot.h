@@ -137,6 +137,9 @@ class MapRoot : public platform::Component {
     // counts cash in thousandths, the others count plainly.
     static platform::BigInteger AchievementGoal(const std::string& id,
                                                 const platform::BigInteger& target);
+    // Whether `counter` has reached that goal, worked out without making a number each time.
+    static bool AchievementGoalReached(const std::string& id, const platform::BigInteger& counter,
+                                       const platform::BigInteger& target);
 
     // ---- Tutorial ----
     bool guidanceBallClick = true;

@@ -23,6 +23,18 @@ BigInteger MapRoot::AchievementGoal(const std::string& id, const BigInteger& tar
     return id == "LifeTimeCash" ? target * BigInteger(1000) : target;
 }
 
+bool MapRoot::AchievementGoalReached(const std::string& id, const BigInteger& counter,
+                                     const BigInteger& target) {
+    if (id != "LifeTimeCash") return counter >= target;
+    // Checked every two seconds: the goal is worked out in a number kept for it, which after
+    // the first checks has the room it needs.
+    static const BigInteger thousand(1000);
+    static BigInteger goal;
+    goal = target;
+    goal *= thousand;
+    return counter >= goal;
+}
+
 void MapRoot::LoopCheckAchievementState() {
     CheckAchievementState();
     Schedule(&MapRoot::LoopCheckAchievementState, 2.0f, "LoopCheckAchievementState");
@@ -35,16 +47,16 @@ void MapRoot::CheckAchievementState() {
     const auto& ladders = GameDataUtils::_worldAchievementsDatas;
     for (std::size_t i = 0; i < current.size() && i < rows.size(); ++i) {
         const CurrentAchievementData& c = current[i];
-        AchievementOptionData r = rows[i];
+        AchievementOptionData& r = rows[i];
         auto ladder = ladders.find(r._StrID);
         const int levels =
             ladder == ladders.end() ? 0 : static_cast<int>(ladder->second.ReworldNum.size());
         if (c._mLevel >= levels - 1) r.isMAX = true;
         const BigInteger* counter = AchievementCounter(c._StrID);
         // A row at its last level has nothing left to pay: no badge for it.
-        r.canGather = !r.isMAX && counter && *counter >= AchievementGoal(c._StrID, c._targetNum);
+        r.canGather =
+            !r.isMAX && counter && AchievementGoalReached(c._StrID, *counter, c._targetNum);
         if (r.canGather) AchievemrntEventObj.iShow = true;
-        rows[i] = r;
     }
     CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("ShowAchievementTips",
                                                           &AchievemrntEventObj);

@@ -51,6 +51,11 @@ void ProductsBall::Deserialize(platform::FieldReader& f) {
 }
 
 void ProductsBall::Awake() {
+    // A pooled piece takes a vehicle's amounts again and again: with room for the largest the
+    // game counts, copying them in takes no memory while the line runs.
+    constexpr std::size_t kLargestAmountBits = 2240;
+    _mCurrentBallData.CostBase.Reserve(kLargestAmountBits);
+    _mCurrentBallData.WorthBase.Reserve(kLargestAmountBits);
     _rig = GetComponent<platform::Rigidbody2D>();
     if (platform::Transform* c = transform()->Find("Collider"))
         _collider2D = c->gameObject()->GetComponent<platform::Collider2D>();

@@ -74,6 +74,12 @@ class BigInteger {
     std::size_t DecimalLength() const;
 
     const mpz_class& raw() const { return v_; }
+    // Makes room for values of up to `bits` bits (the value is kept), so that values copied in
+    // later take no memory of their own.
+    void Reserve(std::size_t bits) {
+        mpz_ptr z = v_.get_mpz_t();
+        if (static_cast<std::size_t>(z->_mp_alloc) * GMP_NUMB_BITS < bits) mpz_realloc2(z, bits);
+    }
 
   private:
     mpz_class v_;

@@ -45,3 +45,18 @@ TEST(BigInteger, ComparisonsAndIncrement) {
     EXPECT_EQ(a, BigInteger(6));
     EXPECT_EQ(BigInteger(-12).DecimalLength(), 3u);
 }
+
+TEST(BigInteger, RoomMadeAheadKeepsTheValueAndHoldsLargerOnes) {
+    const BigInteger large = BigInteger::Pow(BigInteger(7), 790);  // about 2218 bits
+    for (const BigInteger& start : {BigInteger(0), BigInteger(-12345), large}) {
+        BigInteger v = start;
+        v.Reserve(2240);
+        EXPECT_EQ(v, start);
+        v.Reserve(8);  // never smaller
+        EXPECT_EQ(v, start);
+        v = large;
+        EXPECT_EQ(v, large);
+        v = -large;
+        EXPECT_EQ(v + large, BigInteger(0));
+    }
+}
