@@ -379,9 +379,10 @@ BigInteger GameController::caculateUnLuckType() const {
 }
 
 void GameController::AddCurrentExpUnit(const BigInteger& money) {
-    BigInteger next = GameDataUtils::_currentExp + money;
-    GameDataUtils::_currentExp =
-        next > GameDataUtils::_currentLevelMaxExp ? GameDataUtils::_currentLevelMaxExp : next;
+    // Added in place: this runs for every piece that falls out.
+    GameDataUtils::_currentExp += money;
+    if (GameDataUtils::_currentExp > GameDataUtils::_currentLevelMaxExp)
+        GameDataUtils::_currentExp = GameDataUtils::_currentLevelMaxExp;
 }
 
 // ---- Analytics when the app goes away ---------------------------------------------------

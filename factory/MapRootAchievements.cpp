@@ -58,6 +58,7 @@ void MapRoot::CheckAchievementState() {
             !r.isMAX && counter && AchievementGoalReached(c._StrID, *counter, c._targetNum);
         if (r.canGather) AchievemrntEventObj.iShow = true;
     }
-    CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent("ShowAchievementTips",
-                                                          &AchievemrntEventObj);
+    // The name made once: the check runs every two seconds.
+    static const std::string kShowTips = "ShowAchievementTips";
+    CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent(kShowTips, &AchievemrntEventObj);
 }

@@ -294,7 +294,11 @@ void ProductsBall::OnSmallBallCollect() {
         m *= 3;
         isRareMetals = false;
     }
-    BigInteger amount = _mCurrentBallData.WorthBase * BigInteger(m);
+    // Pieces fall out many times a second: the amount is worked out in a number kept for it,
+    // which soon has the room it needs.
+    static BigInteger amount;
+    amount = _mCurrentBallData.WorthBase;
+    amount *= static_cast<long>(m);
     if (GameController* gc = GameController::_instance) gc->AddCurrentExpUnit(amount);
     GameDataUtils::_collectMoney += amount;
 }

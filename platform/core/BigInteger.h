@@ -44,6 +44,11 @@ class BigInteger {
         v_ *= o.v_;
         return *this;
     }
+    // By a plain number, without making a number of it first.
+    BigInteger& operator*=(long m) {
+        v_ *= m;
+        return *this;
+    }
     BigInteger& operator/=(const BigInteger& o) { return *this = *this / o; }
     BigInteger& operator++() {
         ++v_;

@@ -60,3 +60,12 @@ TEST(BigInteger, RoomMadeAheadKeepsTheValueAndHoldsLargerOnes) {
         EXPECT_EQ(v + large, BigInteger(0));
     }
 }
+
+TEST(BigInteger, MultipliedInPlaceByAPlainNumberAsByABigOne) {
+    const BigInteger large = BigInteger::Pow(BigInteger(10), 600) + BigInteger(7);
+    for (long m : {0L, 1L, -1L, 3L, 1000L, -2147483647L}) {
+        BigInteger v = large;
+        v *= m;
+        EXPECT_EQ(v, large * BigInteger(m)) << m;
+    }
+}
