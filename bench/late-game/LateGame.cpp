@@ -4,6 +4,7 @@
 
 #include "data/GameDataUtils.h"
 #include "factory/MapRoot.h"
+#include "factory/PlayerPrompts.h"
 #include "harness/GameHarness.h"
 #include "services/SDKSupervisorDemo.h"
 #include "store/Prefs.h"
@@ -62,6 +63,9 @@ Save Make() {
         else
             save.texts[key] = std::move(text);
     }
+    // A player this far has long accepted the agreement: a window opened on this save shows
+    // the line, not the agreement over it.
+    save.texts[PlayerPrompts::kAgreementKey] = "1";
     platform::Prefs::UseMemory();
     return save;
 }
