@@ -70,6 +70,21 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
             ->check(CLI::Range(0.0, 3600.0));
     auto* timeUrlOpt = app.add_option("--network-time-url", networkTimeUrl,
                                       "web address whose date header gives the network time");
+    auto* exportOpt = app.add_option("--export-save", o.exportSave,
+                                     "write the saved game as a save code to this file and stop");
+    auto* importOpt = app.add_option("--import-save", o.importSave,
+                                     "check the save code in this file and, when it can be "
+                                     "loaded, make it the saved game (the old one is kept as a "
+                                     "backup); then stop")
+                          ->check(CLI::ExistingFile);
+    auto* listOpt =
+        app.add_flag("--list-backups", o.listBackups, "list the saved game's backups and stop");
+    auto* restoreOpt = app.add_option("--restore-backup", o.restoreBackup,
+                                      "put the backup of this name (from --list-backups) in "
+                                      "place of the saved game, keeping the old one; then stop");
+    exportOpt->excludes(importOpt, listOpt, restoreOpt);
+    importOpt->excludes(listOpt, restoreOpt);
+    listOpt->excludes(restoreOpt);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

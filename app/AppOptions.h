@@ -33,6 +33,11 @@ struct AppOptions {
     std::optional<double> hostVideoDelay;
     std::optional<double> hostVideoLength;
     std::optional<std::string> networkTimeUrl;
+    // Save tools that run without the game's window and stop (app/SaveCommands.h).
+    std::filesystem::path exportSave;
+    std::filesystem::path importSave;
+    bool listBackups = false;
+    std::string restoreBackup;
     int width = 540;
     int height = 960;
     // --width or --height was given: the window opens at that size, not grown to the screen.

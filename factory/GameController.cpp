@@ -13,6 +13,7 @@
 #include "factory/CircleGuidanceController.h"
 #include "factory/MapRoot.h"
 #include "factory/PlayerPrompts.h"
+#include "factory/GameRestart.h"
 #include "factory/ProgressAutoSave.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/CEventMonitor.h"
@@ -361,6 +362,8 @@ void GameController::PayPendingOfflineIncome() {
 }
 
 bool GameController::SaveAllProgress() {
+    // The saved game was just replaced: the state still on screen is not to be written over it.
+    if (GameRestart::Pending()) return false;
     SaveGatherTime();
     return SDKSupervisorDemo::_ins && SDKSupervisorDemo::_ins->SaveProgress();
 }
@@ -440,6 +443,7 @@ void GameController::OnApplicationFocus(bool) {
 }
 
 void GameController::OnApplicationQuit() {
+    if (GameRestart::Pending()) return;
     // Everything the player was offered is settled first, then saved in one transaction with
     // the stamp, so a quit in any state keeps what was earned.
     if (PanelManager* pm = PanelManager::instance()) pm->SettleOpenPanelsForQuit();
