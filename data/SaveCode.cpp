@@ -19,8 +19,9 @@ std::string Hex8(std::uint32_t n) {
     return buf;
 }
 
-Decoded Refuse(std::string problem) {
+Decoded Refuse(std::string problem, Fault fault = Fault::Damaged) {
     Decoded d;
+    d.fault = fault;
     d.problem = std::move(problem);
     return d;
 }
@@ -53,10 +54,11 @@ Decoded Decode(std::string_view text) {
     code.reserve(text.size());
     for (char c : text)
         if (!IsBlank(c)) code += c;
-    if (code.empty()) return Refuse("there is no save code: the text is empty");
+    if (code.empty()) return Refuse("there is no save code: the text is empty", Fault::Empty);
     if (code.rfind(kPrefix, 0) != 0)
         return Refuse("this is not a save code of the game: it does not begin with \"" +
-                      std::string(kPrefix) + "\"");
+                          std::string(kPrefix) + "\"",
+                      Fault::NotACode);
 
     const std::size_t versionEnd = code.find(':', kPrefix.size());
     const std::string version =
@@ -68,8 +70,9 @@ Decoded Decode(std::string_view text) {
     const int format = std::stoi(version);
     if (format > kFormat)
         return Refuse("the save code was made by a newer version of the game (format " + version +
-                      "); this version reads format " + std::to_string(kFormat) +
-                      ". Update the game to import it");
+                          "); this version reads format " + std::to_string(kFormat) +
+                          ". Update the game to import it",
+                      Fault::Newer);
     if (format < 1) return Refuse("the save code's format number is damaged");
 
     const std::size_t sumStart = code.rfind(':');

@@ -30,8 +30,12 @@ inline constexpr std::size_t kMaxKeyBytes = 256;
 // The saved game as a code: every key of the store except those set aside as damaged.
 std::string Encode(const platform::SettingsMap& values);
 
+// What kind of wrong a refused code is, for a short message in the player's language.
+enum class Fault { None, Empty, NotACode, Newer, Damaged, Unloadable, Unwritable };
+
 struct Decoded {
     bool ok = false;
+    Fault fault = Fault::None;
     platform::SettingsMap values;  // when ok
     std::string problem;           // when not: what is wrong, for the player
 };

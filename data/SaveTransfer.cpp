@@ -33,8 +33,9 @@ platform::SettingsMap StoreValues() {
     return values;
 }
 
-Outcome Fail(std::string message) {
+Outcome Fail(std::string message, SaveCode::Fault fault = SaveCode::Fault::Unwritable) {
     Outcome o;
+    o.fault = fault;
     o.message = std::move(message);
     return o;
 }
@@ -83,10 +84,11 @@ std::string ReadCodeFile(const fs::path& file, std::string& error) {
 
 Outcome Import(std::string_view code, const fs::path& dataDir) {
     const SaveCode::Decoded decoded = SaveCode::Decode(code);
-    if (!decoded.ok) return Fail("nothing was imported: " + decoded.problem);
+    if (!decoded.ok) return Fail("nothing was imported: " + decoded.problem, decoded.fault);
     if (auto problems = SaveCheck::Problems(decoded.values); !problems.empty())
         return Fail("nothing was imported: the save code holds progress the game cannot load: " +
-                    SaveCheck::Describe(problems));
+                        SaveCheck::Describe(problems),
+                    SaveCode::Fault::Unloadable);
     platform::SettingsStore* store = Prefs::store();
     if (!store || !store->IsPersistent())
         return Fail("nothing was imported: the saved game cannot be written at the moment");

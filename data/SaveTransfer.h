@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/SaveCode.h"
+
 namespace SaveTransfer {
 
 // The code's file in the data folder, written by every export and read by the game's import.
@@ -22,6 +24,7 @@ std::string CurrentCode();
 
 struct Outcome {
     bool ok = false;
+    SaveCode::Fault fault = SaveCode::Fault::None;
     std::string message;  // for the player: what was done, or what was wrong
     std::string backup;   // the backup of the save an import replaced
 };

@@ -11,10 +11,11 @@
 #include "data/DamagedSave.h"
 #include "data/GameDataUtils.h"
 #include "factory/CircleGuidanceController.h"
+#include "factory/GameRestart.h"
 #include "factory/MapRoot.h"
 #include "factory/PlayerPrompts.h"
-#include "factory/GameRestart.h"
 #include "factory/ProgressAutoSave.h"
+#include "factory/SaveBackupSchedule.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/CEventMonitor.h"
 #include "framework/LogicScheduler.h"
@@ -68,6 +69,7 @@ void GameController::Awake() {
     engine.set_targetFrameRate(CommonWorkFlow::TimeHelper::GameIndex);
     engine.set_multiTouchEnabled(false);
     if (!GetComponent<ProgressAutoSave>()) gameObject()->AddComponent<ProgressAutoSave>();
+    if (!GetComponent<SaveBackupSchedule>()) gameObject()->AddComponent<SaveBackupSchedule>();
     initGameCtrl();
 }
 

@@ -17,7 +17,11 @@ bool pending = false;
 void Run() {
     if (!pending) return;
     pending = false;
-    platform::World::Reset();
+    // Every scene unloaded, the one kept across scene changes too; the world itself stays, as
+    // the frame that runs this is walking it.
+    platform::World& world = platform::World::Get();
+    for (platform::Scene* scene : world.loadedScenes())
+        world.UnloadScene(scene);
     platform::TweenSystem::Get().KillAll();
     GameDataUtils::ResetToInitialValues();
     CommonWorkFlow::CommonFlowEventMonitor::Clear();
