@@ -6,6 +6,7 @@
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
 #include "data/Languages.h"
+#include "factory/PlayStatistics.h"
 #include "store/Prefs.h"
 #include "store/SettingsStore.h"
 
@@ -76,6 +77,11 @@ void CheckSceneKeys(const platform::SettingsMap& values, std::vector<std::string
     if (const std::string* stamp = text("GatherImdex"))
         if (!stamp->empty() && !GameDataUtils::TryGetBigIntegerInString(*stamp))
             problems.push_back("GatherImdex: is not a time stamp");
+    if (const std::string* figures = text(PlayFigures::kKey)) {
+        std::string problem;
+        PlayFigures::Read(*figures, problem);
+        if (!problem.empty()) problems.push_back(problem);
+    }
     if (const std::string* language = text("mLanguage"))
         if (!IsLanguageCode(*language))
             problems.push_back("mLanguage: is not one of the game's languages");

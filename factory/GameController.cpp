@@ -14,6 +14,7 @@
 #include "factory/GameRestart.h"
 #include "factory/MapRoot.h"
 #include "factory/PlayerPrompts.h"
+#include "factory/PlayStatistics.h"
 #include "factory/ProgressAutoSave.h"
 #include "factory/SaveBackupSchedule.h"
 #include "framework/AtlasTextureManage.h"
@@ -70,6 +71,7 @@ void GameController::Awake() {
     engine.set_multiTouchEnabled(false);
     if (!GetComponent<ProgressAutoSave>()) gameObject()->AddComponent<ProgressAutoSave>();
     if (!GetComponent<SaveBackupSchedule>()) gameObject()->AddComponent<SaveBackupSchedule>();
+    if (!GetComponent<PlayStatistics>()) gameObject()->AddComponent<PlayStatistics>();
     initGameCtrl();
 }
 

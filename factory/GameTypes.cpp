@@ -28,6 +28,7 @@
 #include "resources/ComponentRegistry.h"
 #include "screens/GatherTypes.h"
 #include "screens/RewardPanelTypes.h"
+#include "screens/SaveToolPanelTypes.h"
 #include "screens/ScreenTypes.h"
 #include "screens/SlowTrackTypes.h"
 #include "services/SDKSupervisorDemo.h"
@@ -88,6 +89,7 @@ void RegisterGameTypes() {
     RegisterScreenTypes();
     RegisterGatherTypes();
     RegisterRewardPanelTypes();
+    RegisterSaveToolPanelTypes();
     RegisterSlowTrackTypes();
 }
 

@@ -7,6 +7,9 @@
 #include "resources/Resources.h"
 #include "screens/EnumUtils.h"
 #include "screens/PanelKit.h"
+#include "screens/UIBackups.h"
+#include "screens/UISaveCode.h"
+#include "screens/UIStatistics.h"
 #include "screens/WebAddressNotice.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -18,7 +21,7 @@ using namespace panel_kit;
 namespace {
 constexpr const char* kRefresh = "SettingsCustonScrollCtrl";
 // The rows' icons by position.
-constexpr const char* kIcons[] = {"ICON_Recovery", "ICON_Private"};
+constexpr const char* kIcons[] = {"ICON_Recovery", "ICON_Private", "ICON_Dashboard", "ICON_Note"};
 }  // namespace
 
 // ---- The list ---------------------------------------------------------------------------
@@ -104,13 +107,12 @@ void UISettingsOptionItem::OnBtnClick() {
         return;
     }
     if (_CurrentItem._mStrID == "Recovery") {
-        SetText(_LebelScend, Word("Recovery_None"));
-        if (auto* s = Scheduler())
-            s->Schedule(
-                this,
-                [](UISettingsOptionItem& me) {
-                    SetText(me._LebelScend, Word(me._CurrentItem._mScnedLabel));
-                },
-                kNoteSeconds, "");
+        UIBackups::Open();
+        return;
     }
+    if (_CurrentItem._mStrID == "Statistics") {
+        UIStatistics::Open();
+        return;
+    }
+    if (_CurrentItem._mStrID == "SaveCode") UISaveCode::Open();
 }

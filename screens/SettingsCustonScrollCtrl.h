@@ -1,7 +1,7 @@
-// The settings list of the main screen's settings tab: "Restore Purchases" and "Privacy
-// Policy", each with its icon. Its texts are looked up in the player's language, so they
-// follow a language change. The privacy row opens the privacy policy; the game sells nothing,
-// so the restore row says there is nothing to restore.
+// The settings list of the main screen's settings tab, each row with its icon: "Restore"
+// opens the list of the saved game's backups, "Privacy Policy" the privacy policy,
+// "Statistics" the statistics page and "Save Code" the export and import of the saved game.
+// Its texts are looked up in the player's language, so they follow a language change.
 #pragma once
 
 #include <string>
@@ -27,9 +27,6 @@ class SettingsCustonScrollCtrl : public CommonWorkFlow::BaseController<OptionDat
 
 class UISettingsOptionItem : public UIOptionItem {
   public:
-    // How long the restore row's answer stays.
-    static constexpr float kNoteSeconds = 3.0f;
-
     void UpdateContent(OptionData item) override;
     void OnItemPointDown(platform::BaseEventData& data) override;
     void OnItemPointUp(platform::BaseEventData& data) override;

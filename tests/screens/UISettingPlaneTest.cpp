@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/Input.h"
 #include "data/GameDataUtils.h"
 #include "framework/MSoundManager.h"
 #include "render/Sprite.h"
@@ -160,13 +161,16 @@ TEST_F(Settings, TheSettingsListShowsItsRowsAndTheirIcons) {
         if (auto* row = content->child(i)->GetComponent<UISettingsOptionItem>();
             row && content->child(i)->activeInHierarchy())
             rows.push_back(row);
-    ASSERT_EQ(rows.size(), 2u);
-    const char* ids[] = {"Recovery", "Privacy"};
-    const char* icons[] = {"ICON_Recovery", "ICON_Private"};
+    const char* ids[] = {"Recovery", "Privacy", "Statistics", "SaveCode"};
+    const char* icons[] = {"ICON_Recovery", "ICON_Private", "ICON_Dashboard", "ICON_Note"};
+    constexpr int kRows = 4;
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kRows));
+    std::vector<UISettingsOptionItem*> byIndex(kRows, nullptr);
     for (UISettingsOptionItem* row : rows) {
         const int i = row->dataIndex;
         ASSERT_GE(i, 0);
-        ASSERT_LT(i, 2);
+        ASSERT_LT(i, kRows);
+        byIndex[static_cast<std::size_t>(i)] = row;
         EXPECT_EQ(row->_CurrentItem._mStrID, ids[i]);
         ASSERT_NE(row->_icon->sprite, nullptr);
         EXPECT_EQ(row->_icon->sprite->name(), icons[i]);
@@ -174,15 +178,23 @@ TEST_F(Settings, TheSettingsListShowsItsRowsAndTheirIcons) {
         EXPECT_NE(row->_lebel->text(), ids[i]) << "looked up, not shown as the table has it";
         EXPECT_TRUE(row->_btn->IsInteractable());
     }
-    UISettingsOptionItem* restore = rows[0]->dataIndex == 0 ? rows[0] : rows[1];
-    UISettingsOptionItem* privacy = rows[0]->dataIndex == 1 ? rows[0] : rows[1];
     const double cash = GameDataUtils::_currentMoney.ToDouble();
-    ASSERT_TRUE(game->Click(restore->_btn->gameObject()));
-    EXPECT_EQ(restore->_LebelScend->text(), GameDataUtils::GetUnitLanguageStr("Recovery_None"));
+    // Each of the three new rows opens its panel, and Escape puts it away again.
+    const char* panels[] = {"UI_Canvas/UI/UIBackups", nullptr, "UI_Canvas/UI/UIStatistics",
+                            "UI_Canvas/UI/UISaveCode"};
+    // (The row's own handler: the last rows lie below the list's visible part.)
+    for (int i : {0, 2, 3}) {
+        byIndex[static_cast<std::size_t>(i)]->OnBtnClick();
+        game->Frames(2);
+        platform::GameObject* opened = platform::GameObject::FindInScenes(panels[i]);
+        ASSERT_NE(opened, nullptr) << ids[i];
+        EXPECT_TRUE(opened->activeInHierarchy()) << ids[i];
+        platform::Input::KeyDown(platform::KeyCode::Escape);
+        game->Frames(2);
+        EXPECT_FALSE(opened->activeInHierarchy()) << ids[i] << " stays open after Escape";
+    }
     EXPECT_EQ(GameDataUtils::_currentMoney.ToDouble(), cash) << "a row of this list buys nothing";
-    game->Frames(3 * 60 + 5);
-    EXPECT_EQ(restore->_LebelScend->text(), GameDataUtils::GetUnitLanguageStr("Recovery_Info"));
-    ASSERT_TRUE(game->Click(privacy->_btn->gameObject()));
+    ASSERT_TRUE(game->Click(byIndex[1]->_btn->gameObject()));
     ASSERT_NE(WebAddressNotice::Current(), nullptr);
     EXPECT_EQ(WebAddressNotice::Current()->address(),
               *WebAddressNotice::AddressOf("PrivacyPolicy"));

@@ -468,6 +468,8 @@ def main():
     make_lists_ui.generate(os.path.join(ROOT, ".."))
     import make_slow_ui  # the truck, achievements, settings, rating and agreement panels
     make_slow_ui.write_all(os.path.join(ROOT, ".."))
+    import make_save_tools_ui  # the statistics page, the save-code panel, the backups list
+    make_save_tools_ui.write_all(os.path.join(ROOT, ".."))
 
 
 if __name__ == "__main__":
