@@ -116,7 +116,12 @@ TEST_F(ShippedTables, ListsHaveTheRowsTheirScreensExpect) {
     }
     ASSERT_FALSE(G::_ShopOptionData.empty());
     EXPECT_EQ(G::_ShopOptionData[0]._mStrID, "FreeGem");
-    ASSERT_EQ(G::_SettingsOptionData.size(), 2u);
+    // In the order of the settings list's icons.
+    std::vector<std::string> settings;
+    for (const OptionData& o : G::_SettingsOptionData)
+        settings.push_back(o._mStrID);
+    EXPECT_EQ(settings,
+              (std::vector<std::string>{"Recovery", "Privacy", "Statistics", "SaveCode"}));
     // The dashboard button promises 30, 60, 90, 120 and 120 more minutes.
     ASSERT_GE(G::_dashboardData.size(), 5u);
     const int minutes[] = {30, 60, 90, 120, 120};
