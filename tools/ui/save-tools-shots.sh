@@ -48,6 +48,9 @@ wait 1
 screenshot $dir/statistics.png
 key escape
 wait 1
+drag $tab/Panel_Settings 0 300 0.6
+wait 1
+screenshot $dir/settings-list-end.png
 click $rows/SettingsItemCell[3]/Button_Buy
 wait 1
 screenshot $dir/save-code.png
@@ -58,6 +61,8 @@ click $ui/UISaveCode/Panel_SaveCode/Button_Export
 wait 1
 screenshot $dir/save-code-exported.png
 key escape
+wait 1
+drag $tab/Panel_Settings 0 -300 0.6
 wait 1
 click $rows/SettingsItemCell/Button_Buy
 wait 1
