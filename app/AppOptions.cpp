@@ -40,6 +40,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
                  "start does (scripted runs take it as accepted otherwise)");
     app.add_flag("--autoplay", o.autoplay,
                  "play as a sensible player would: the tutorial, collecting, buying, tapping");
+    std::string autoplayOffers = "all";
+    app.add_option("--autoplay-offers", autoplayOffers,
+                   "with --autoplay: \"all\" takes every reward offer it is shown; \"none\" takes "
+                   "none and only gathers (with the gather and offline videos) and buys, the "
+                   "player the progression is designed for")
+        ->check(CLI::IsMember({"all", "none"}));
     app.add_option("--dump-ui", o.dumpUi, "write the live interface tree as JSON at exit");
     app.add_option("--dump-state", o.dumpState, "write the game state as JSON at exit");
     app.add_option("--dump-world", o.dumpWorld,
@@ -77,6 +83,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     if (*hostDelayOpt) o.hostVideoDelay = hostVideoDelay;
     if (*hostLengthOpt) o.hostVideoLength = hostVideoLength;
     if (*timeUrlOpt) o.networkTimeUrl = networkTimeUrl;
+    o.autoplayTakesOffers = autoplayOffers == "all";
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     if (o.fast && !o.headless) {
         std::cerr << "--fast only applies to headless runs; add --headless\n";

@@ -11,6 +11,8 @@ struct AppOptions {
     bool fast = false;
     bool progress = false;
     bool autoplay = false;
+    // --autoplay-offers none: the automatic player takes no reward offer.
+    bool autoplayTakesOffers = true;
     // A scripted run asks for the agreement as a new player's first start would.
     bool askAgreement = false;
     // The language to play in (a code of the game's nine), kept for later starts.

@@ -56,10 +56,12 @@ void Autoplay::BeginFrame() {
     sinceTap_ += dt;
     sinceTab_ += dt;
     sinceLookDown_ += dt;
+    played_ += dt;
     if (pointer_.busy()) return;
     untilNextLook_ -= dt;
     if (untilNextLook_ > 0) return;
     untilNextLook_ = kLookEvery;
+    income_.Look(played_);
     Decide();
 }
 
@@ -81,8 +83,9 @@ bool Autoplay::Decide() {
     if (AnswerAgreement()) return true;
     if (WindingDown()) return WindDown();
     if (GameDataUtils::IsinGuidance) return FollowTutorial();
-    return HandleGatherPanel() || SlowTracks() || TakeRewardOffers() || TakeListOffers() ||
-           Shop() || Collect() || TapVehicle();
+    const bool offers =
+        takesOffers_ ? SlowTracks() || TakeRewardOffers() || TakeListOffers() : DeclineOffers();
+    return HandleGatherPanel() || offers || Shop() || Collect() || TapVehicle();
 }
 
 bool Autoplay::FollowTutorial() {
@@ -123,64 +126,12 @@ bool Autoplay::HandleGatherPanel() {
     return false;
 }
 
-// A thrifty player's next purchase: a new kind as soon as it can be paid; otherwise whichever
-// level pays back soonest, saved up for if need be. A kind's next level adds its worth times
-// (worth factor - 1); the output efficiency shortens the wave interval, so adds that share of
-// what the line pays; any other part is reckoned to add a twentieth of it.
-std::optional<Autoplay::Purchase> Autoplay::NextPurchase() const {
-    const auto& cash = GameDataUtils::_currentMoney;
-    const auto& kinds = GameDataUtils::_ballOptionData;
-    const auto& parts = GameDataUtils::_PartsOptionData;
-    const auto& table = GameDataUtils::_worldBallDatas;
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-        if (!kinds[k].IsUpgrades) {
-            if (cash > kinds[k]._mlebelBtntext) return Purchase{"Vehicle", static_cast<int>(k)};
-            break;
-        }
-    double lineWorth = 0;
-    for (const OptionData& row : kinds)
-        if (row.IsUpgrades) lineWorth += row._mlebelPrice.ToDouble();
-    std::optional<Purchase> best;
-    double bestRatio = 0;
-    platform::BigInteger bestCost;
-    auto consider = [&](const char* tab, int row, const platform::BigInteger& cost, double gain) {
-        if (gain <= 0) return;
-        const double ratio = cost.ToDouble() / gain;
-        if (!best || ratio < bestRatio) {
-            best = Purchase{tab, row};
-            bestRatio = ratio;
-            bestCost = cost;
-        }
-    };
-    // The next kind competes too, with its whole worth: it is often worth saving for.
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-        if (!kinds[k].IsUpgrades) {
-            if (k < GameDataUtils::_currentBallDatas.size())
-                consider("Vehicle", static_cast<int>(k), kinds[k]._mlebelBtntext,
-                         GameDataUtils::_currentBallDatas[k].WorthBase.ToDouble());
-            break;
-        }
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-        if (kinds[k].IsUpgrades && !kinds[k].isMAX && k < table.size())
-            consider("Vehicle", static_cast<int>(k), kinds[k]._mlebelBtntext,
-                     kinds[k]._mlebelPrice.ToDouble() * (table[k].WorthFactor / 1000.0 - 1));
-    const auto& partTable = GameDataUtils::_worldPartsDatas;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i].isMAX) continue;
-        double gain = lineWorth / 20;
-        if (i == 0 && !partTable.empty()) {
-            const double now = parts[0]._mPartData;
-            const double next = now + (now - partTable[0].DataMax) / -3.5;
-            if (next > 0 && next < now) gain = lineWorth * (now / next - 1);
-        }
-        consider("Upgrades", static_cast<int>(i), parts[i]._mlebelBtntext, gain);
-    }
-    if (best && cash > bestCost) return best;
-    return std::nullopt;
-}
-
 bool Autoplay::Shop() {
-    std::optional<Purchase> next = NextPurchase();
+    const std::optional<AutoplayShopping::Purchase> next =
+        AutoplayShopping::Next(income_.perSecond());
+    const std::string wantedTab = !next                                           ? ""
+                                  : next->list == AutoplayShopping::List::Vehicle ? "Vehicle"
+                                                                                  : "Upgrades";
     std::string open;
     for (const char* tab : {"Settings", "Shop", "Boost", "Upgrades", "Vehicle"})
         if (TabOpen(tab)) open = tab;
@@ -189,11 +140,11 @@ bool Autoplay::Shop() {
         looksInTab_ = 0;
         return PressPath(kTabs + open + "/Button_TurnBack", "closes the list");
     }
-    if (open != next->tab) {
+    if (open != wantedTab) {
         if (sinceTab_ < 1.0f) return false;
         sinceTab_ = 0;
         looksInTab_ = 0;
-        return PressPath(kTabs + next->tab + "/Button_Settings", "opens a list to buy in");
+        return PressPath(kTabs + wantedTab + "/Button_Settings", "opens a list to buy in");
     }
     GameObject* content = Live(kTabs + open + "/Panel_Settings/Content");
     GameObject* view = Live(kTabs + open + "/Panel_Settings");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AutoplayLists.h"
+#include "app/AutoplayShopping.h"
 #include "core/Engine.h"
 #include "core/Math.h"
 #include "ui/PointerDriver.h"
@@ -22,6 +23,10 @@ class Autoplay : public platform::EngineSystem {
     // puts away what is open (app/AutoplayWindDown.cpp), so the last frame shows the factory
     // at work.
     void FinishBy(double seconds) { finishBy_ = seconds; }
+    // A player who takes no reward offer: it gathers its income (with the gather and offline
+    // videos) and buys, and puts away any offer that comes up. The progression is designed for
+    // this player; every offer taken comes on top of it.
+    void TakeNoOffers() { takesOffers_ = false; }
 
   private:
     // One look at the screen; false when there was nothing to do.
@@ -30,13 +35,6 @@ class Autoplay : public platform::EngineSystem {
     bool PressScreen(platform::Vec2 at, const char* why);
     bool FollowTutorial();
     bool HandleGatherPanel();
-    // What it would buy next: a tab and the row in its list, chosen as a thrifty player would
-    // (a new kind first, then the parts that speed the line up, then the newest kind's level).
-    struct Purchase {
-        std::string tab;
-        int row = -1;
-    };
-    std::optional<Purchase> NextPurchase() const;
     bool Shop();
     bool Collect();
     bool TapVehicle();
@@ -55,12 +53,18 @@ class Autoplay : public platform::EngineSystem {
     bool SlowTracks();
     double nextTruckLook_ = 0, nextAchievementsLook_ = 0;
     int achievementPresses_ = 0;  // in the achievements panel now open
+    // With no offers taken: an offer's panel that comes up is closed with Escape, which
+    // leaves without a choice (AutoplayDeclines.cpp).
+    bool DeclineOffers();
+    bool takesOffers_ = true;
     bool WindingDown() const;
     bool WindDown();
 
     platform::PointerDriver pointer_;
     float untilNextLook_ = 2.0f;
     float sinceCollect_ = 0, sinceTap_ = 0, sinceTab_ = 0;
+    double played_ = 0;
+    AutoplayShopping::IncomeWatch income_;
     int presses_ = 0;
     // Looks spent in an open list without getting to buy; it gives up after a few.
     int looksInTab_ = 0;

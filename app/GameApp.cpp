@@ -46,6 +46,8 @@ void OnSignal(int) {
     g_signalled = true;
 }
 constexpr float kFrame = 1.0f / 60.0f;
+// How long a paused run sleeps at most before it looks at the quit flag again.
+constexpr int kPausedWaitMs = 50;
 }  // namespace
 
 GameApp::GameApp(AppOptions options, const char* argv0)
@@ -153,6 +155,7 @@ bool GameApp::Boot() {
     if (options_.autoplay) {
         autoplay_ = std::make_unique<Autoplay>();
         if (options_.seconds) autoplay_->FinishBy(*options_.seconds);
+        if (!options_.autoplayTakesOffers) autoplay_->TakeNoOffers();
         engine.AddSystem(autoplay_.get());
     }
     engine.AddSystem(events_.get());
@@ -192,6 +195,13 @@ bool GameApp::LoadScript() {
     script_->AddCommand("dumpworld", 1, [toFile](const auto& args) {
         return toFile(args, [](const std::filesystem::path& f) { return RunHooks::DumpWorld(f); });
     });
+    // The window hidden as minimising hides it: the run pauses until it is shown again (the
+    // script itself waits with it).
+    script_->AddCommand("hidewindow", 0, [this](const auto&) -> std::string {
+        if (!window_ || !window_->sdl()) return "there is no window to hide (a headless run)";
+        SDL_HideWindow(window_->sdl());
+        return "";
+    });
     script_->AddCommand("quit", 0, [](const auto&) {
         Engine::Get().Quit();
         return std::string();
@@ -226,6 +236,14 @@ void GameApp::Loop() {
     const auto framePeriod = std::chrono::duration<double>(1.0 / engine.targetFrameRate());
     auto nextFrame = last + framePeriod;
     while (!ShouldStop()) {
+        if (window_ && window_->paused()) {
+            // Minimised or hidden: no frames, only the window's events (and a look at the
+            // signals and the quit flag every so often, so a quit still saves at once).
+            window_->WaitWhilePaused(kPausedWaitMs);
+            last = clock::now();
+            nextFrame = last + framePeriod;
+            continue;
+        }
         float dt = kFrame;
         if (!options_.headless) {
             auto now = clock::now();

@@ -30,6 +30,10 @@ std::size_t FrameComposer::Diff(const DisplayList& list, const DisplayList& prev
     while (prefix < now.size() && prefix < before.size() && now[prefix].SameDrawing(before[prefix]))
         ++prefix;
 
+    // A step under a later opaque one of its own frame changes nothing where it lies: what
+    // covers it is either the same in both frames or changed, and then marked itself.
+    Covers(now, 0, occluders_);
+    Covers(before, 0, occludersBefore_);
     byHash_.clear();
     for (std::size_t k = prefix; k < before.size(); ++k)
         byHash_.emplace_back(before[k].hash, static_cast<std::uint32_t>(k));
@@ -50,10 +54,11 @@ std::size_t FrameComposer::Diff(const DisplayList& list, const DisplayList& prev
                 found = true;
                 break;
             }
-        if (!found) damage_.Mark(c.bounds);
+        if (!found && !Hidden(now, occluders_, j, c.bounds)) damage_.Mark(c.bounds);
     }
     for (std::size_t k = prefix; k < before.size(); ++k)
-        if (!matched_[k]) damage_.Mark(before[k].bounds);
+        if (!matched_[k] && !Hidden(before, occludersBefore_, k, before[k].bounds))
+            damage_.Mark(before[k].bounds);
     return prefix;
 }
 
@@ -80,14 +85,10 @@ void FrameComposer::UpdateKept(const DisplayList& list, std::size_t stablePrefix
     const PixelBox all{0, 0, width, height};
     FillBox(image, all, background);
     // Hidden parts are judged among the kept steps alone: what lies over them later may move.
-    occluders_.clear();
-    for (std::size_t i = 0; i < kept_.size(); ++i)
-        if (kept_[i].opaque.area() >= kOccluderPixels)
-            occluders_.push_back(static_cast<std::uint32_t>(i));
-    coverSteps_ = &kept_;
+    Covers(kept_, 0, occluders_);
     Rasterizer raster(image.pixels, image.pitch, width, height);
     for (std::size_t i = 0; i < kept_.size(); ++i) {
-        if (Hidden(i, kept_[i].bounds)) continue;
+        if (Hidden(kept_, occluders_, i, kept_[i].bounds)) continue;
         raster.SetClip(kept_[i].clip.x0, kept_[i].clip.y0, kept_[i].clip.x1, kept_[i].clip.y1);
         raster.Draw(kept_[i]);
     }
@@ -95,9 +96,18 @@ void FrameComposer::UpdateKept(const DisplayList& list, std::size_t stablePrefix
     keptValid_ = true;
 }
 
-bool FrameComposer::Hidden(std::size_t step, const PixelBox& part) const {
-    for (auto it = occluders_.rbegin(); it != occluders_.rend() && *it > step; ++it)
-        if ((*coverSteps_)[*it].opaque.Contains(part)) return true;
+void FrameComposer::Covers(const std::vector<DrawCommand>& steps, std::size_t from,
+                           std::vector<std::uint32_t>& out) {
+    out.clear();
+    for (std::size_t i = from; i < steps.size(); ++i)
+        if (steps[i].opaque.area() >= kOccluderPixels) out.push_back(static_cast<std::uint32_t>(i));
+}
+
+bool FrameComposer::Hidden(const std::vector<DrawCommand>& steps,
+                           const std::vector<std::uint32_t>& covers, std::size_t step,
+                           const PixelBox& part) {
+    for (auto it = covers.rbegin(); it != covers.rend() && *it > step; ++it)
+        if (steps[*it].opaque.Contains(part)) return true;
     return false;
 }
 
@@ -115,11 +125,7 @@ void FrameComposer::DrawBoxes(const DisplayList& list, std::size_t from, std::ui
         pixelsRedrawn_ += b.area();
     }
     const auto& steps = list.commands();
-    coverSteps_ = &steps;
-    occluders_.clear();
-    for (std::size_t i = from; i < steps.size(); ++i)
-        if (steps[i].opaque.area() >= kOccluderPixels)
-            occluders_.push_back(static_cast<std::uint32_t>(i));
+    Covers(steps, from, occluders_);
     Rasterizer raster(frame.pixels, frame.pitch, frame.width, frame.height);
     for (std::size_t i = from; i < steps.size(); ++i) {
         const DrawCommand& c = steps[i];
@@ -127,7 +133,7 @@ void FrameComposer::DrawBoxes(const DisplayList& list, std::size_t from, std::ui
         for (const PixelBox& b : boxes) {
             const PixelBox part = c.bounds.Intersect(b);
             if (part.empty()) continue;
-            if (Hidden(i, part)) {
+            if (Hidden(steps, occluders_, i, part)) {
                 ++stepsHidden_;
                 continue;
             }

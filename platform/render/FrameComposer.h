@@ -53,7 +53,13 @@ class FrameComposer {
                     int width, int height);
     void DrawBoxes(const DisplayList& list, std::size_t from, std::uint32_t background,
                    const FramePixels& frame, const std::vector<PixelBox>& boxes, bool fromKept);
-    bool Hidden(std::size_t step, const PixelBox& part) const;
+    // The steps from `from` on with a cover worth testing others against.
+    static void Covers(const std::vector<DrawCommand>& steps, std::size_t from,
+                       std::vector<std::uint32_t>& out);
+    // Whether a later step of `covers` hides `part` of step `step`.
+    static bool Hidden(const std::vector<DrawCommand>& steps,
+                       const std::vector<std::uint32_t>& covers, std::size_t step,
+                       const PixelBox& part);
 
     bool drawEverything_ = false;
     DamageGrid damage_;
@@ -64,8 +70,7 @@ class FrameComposer {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> byHash_;
     std::vector<std::uint8_t> matched_;
     // Steps with a large opaque cover, by index.
-    std::vector<std::uint32_t> occluders_;
-    const std::vector<DrawCommand>* coverSteps_ = nullptr;
+    std::vector<std::uint32_t> occluders_, occludersBefore_;
     // The kept composition of the first steps.
     std::vector<DrawCommand> kept_;
     std::vector<std::uint32_t> keptPixels_;

@@ -108,22 +108,38 @@ bool MipChain::UniformPart(int level, int x, int y, int w, int h, std::uint32_t*
     return true;
 }
 
-bool MipChain::OpaquePart(int level, int x, int y, int w, int h) const {
+MipChain::TexelBox MipChain::OpaqueInside(int level, int x, int y, int w, int h) const {
     const PartKey key{level, x, y, w, h, 0, 0};
-    auto found = opaqueParts_.find(key);
-    if (found == opaqueParts_.end()) {
-        const PixelLevel& src = levels_[static_cast<std::size_t>(level)];
-        bool opaque = true;
-        for (int j = y; j < y + h && opaque; ++j)
-            for (int i = x; i < x + w; ++i)
-                if ((src.at(i, j) >> 24) != 0xFF) {
-                    opaque = false;
-                    break;
-                }
-        if (opaqueParts_.size() > 4096) opaqueParts_.clear();
-        found = opaqueParts_.emplace(key, opaque).first;
+    if (auto found = opaqueParts_.find(key); found != opaqueParts_.end()) return found->second;
+    const PixelLevel& src = levels_[static_cast<std::size_t>(level)];
+    auto seeThrough = [&](int i, int j) { return (src.at(i, j) >> 24) != 0xFF; };
+    TexelBox b{x, y, x + w, y + h};
+    // Shaves off, one row or column at a time, the edge with the most see-through texels.
+    while (!b.empty()) {
+        int top = 0, bottom = 0, left = 0, right = 0;
+        for (int i = b.x0; i < b.x1; ++i) {
+            top += seeThrough(i, b.y0);
+            bottom += seeThrough(i, b.y1 - 1);
+        }
+        for (int j = b.y0; j < b.y1; ++j) {
+            left += seeThrough(b.x0, j);
+            right += seeThrough(b.x1 - 1, j);
+        }
+        const int worst = std::max({top, bottom, left, right});
+        if (worst == 0) break;
+        if (worst == top)
+            ++b.y0;
+        else if (worst == bottom)
+            --b.y1;
+        else if (worst == left)
+            ++b.x0;
+        else
+            --b.x1;
     }
-    return found->second;
+    if (b.empty()) b = {};
+    if (opaqueParts_.size() > 4096) opaqueParts_.clear();
+    opaqueParts_.emplace(key, b);
+    return b;
 }
 
 std::uint64_t MipChain::NextId() {

@@ -49,8 +49,15 @@ class MipChain {
     // Whether every texel of the part (in `level`) is the same, and which; looked at once and
     // kept. The middle of a nine-slice usually is, and is then filled instead of sampled.
     bool UniformPart(int level, int x, int y, int w, int h, std::uint32_t* colour) const;
-    // Whether every texel of the part is fully opaque; looked at once and kept.
-    bool OpaquePart(int level, int x, int y, int w, int h) const;
+    // A box of texels inside the part (x, y, w, h) that are all fully opaque, as large as a
+    // greedy look finds (the part with its see-through edges and rounded corners shaved off);
+    // [x0, x1) x [y0, y1) in texels of the level, empty when there is none. Looked at once and
+    // kept.
+    struct TexelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    TexelBox OpaqueInside(int level, int x, int y, int w, int h) const;
 
   private:
     struct PartKey {
@@ -69,7 +76,7 @@ class MipChain {
     // The colour of a uniform part, or 1 (a value no premultiplied colour has) for a part that
     // is not uniform.
     mutable std::unordered_map<PartKey, std::uint32_t, PartKeyHash> uniform_;
-    mutable std::unordered_map<PartKey, bool, PartKeyHash> opaqueParts_;
+    mutable std::unordered_map<PartKey, TexelBox, PartKeyHash> opaqueParts_;
     static std::uint64_t NextId();
     std::uint64_t id_ = NextId();
     void BuildLevels();

@@ -2,64 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "render/DrawCommand.h"
 #include "render/PixelImage.h"
+#include "render/PixelSpans.h"
 
 namespace platform {
 
 namespace {
 
-constexpr std::uint32_t kRB = 0x00FF00FFu;
+using pixel::kRB;
+using pixel::Over;
+using pixel::Tint;
 
-// Two channels at a time (bits 0-7 and 16-23): a + (b - a) * w / 256.
-inline std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
-    return ((a * (256 - w) + b * w) >> 8) & kRB;
-}
-
-inline std::uint32_t Bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
-                              std::uint32_t p11, std::uint32_t wx, std::uint32_t wy) {
-    std::uint32_t rb = Lerp2(Lerp2(p00 & kRB, p10 & kRB, wx), Lerp2(p01 & kRB, p11 & kRB, wx), wy);
-    std::uint32_t ag = Lerp2(Lerp2((p00 >> 8) & kRB, (p10 >> 8) & kRB, wx),
-                             Lerp2((p01 >> 8) & kRB, (p11 >> 8) & kRB, wx), wy);
-    return rb | (ag << 8);
-}
-
-// A premultiplied tint: channel factors 0..256.
-struct Tint {
-    std::uint32_t r, g, b, a;
-    bool identity;
-    explicit Tint(Color c) {
-        auto f = [](float v) {
-            return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f);
-        };
-        a = f(c.a);
-        r = f(c.r * c.a);
-        g = f(c.g * c.a);
-        b = f(c.b * c.a);
-        identity = r == 256 && g == 256 && b == 256 && a == 256;
-    }
-    std::uint32_t Apply(std::uint32_t p) const {
-        if (identity) return p;
-        std::uint32_t pa = (((p >> 24) & 0xFF) * a) >> 8;
-        std::uint32_t pr = (((p >> 16) & 0xFF) * r) >> 8;
-        std::uint32_t pg = (((p >> 8) & 0xFF) * g) >> 8;
-        std::uint32_t pb = ((p & 0xFF) * b) >> 8;
-        return (pa << 24) | (pr << 16) | (pg << 8) | pb;
+// Room for one row of texels gathered (grown once, kept).
+struct RowScratch {
+    std::vector<std::uint32_t> colours;
+    void Fit(int n) {
+        if (colours.size() < static_cast<std::size_t>(n))
+            colours.resize(static_cast<std::size_t>(n));
     }
 };
-
-// Premultiplied source over the destination.
-inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
-    std::uint32_t sa = src >> 24;
-    if (sa == 255) return src;
-    if (sa == 0 && (src & 0xFFFFFF) == 0) return dst;
-    std::uint32_t k = 256 - sa - (sa >> 7);  // 255 -> 0, 0 -> 256
-    std::uint32_t rb = (((dst & kRB) * k) >> 8) & kRB;
-    std::uint32_t ag = ((((dst >> 8) & kRB) * k) >> 8) & kRB;
-    std::uint32_t out = rb | (ag << 8);
-    // Channels never overflow: a premultiplied colour is at most its alpha.
-    return out + src;
+RowScratch& Scratch() {
+    static thread_local RowScratch s;
+    return s;
 }
 
 // Chooses the halved copy whose texels are nearest the drawn pixels without being smaller.
@@ -183,8 +150,7 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
         Spans(quad, [&](int y, int xb, int xe, int, float, float, float, float) {
             std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
             if (over)
-                for (int x = xb; x < xe; ++x)
-                    out[x] = Over(p, out[x]);
+                pixel::FillOver(out + xb, p, xe - xb);
             else
                 std::fill(out + xb, out + xe, p);
             filled += xe - xb;
@@ -221,20 +187,29 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
     const std::uint32_t* tex = L.pixels.data();
     const int texW = L.width;
     long long drawn = 0;
+    RowScratch& scratch = Scratch();
+    scratch.Fit(width_);
+    std::uint32_t* colours = scratch.colours.data();
+    // The row's texel colours are made first, then tinted and laid down together.
+    auto layDown = [&](std::uint32_t* out, int n) {
+        if (blend)
+            pixel::TintOver(out, colours, n, t);
+        else
+            pixel::TintCopy(out, colours, n, t);
+    };
     Spans(quad, [&](int y, int xb, int xe, int xn, float u, float v, float dudx, float dvdx) {
-        std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
-        drawn += xe - xb;
+        std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_ + xb;
+        const int n = xe - xb;
+        drawn += n;
         if (oneToOne) {
             int ty = std::clamp(static_cast<int>(sy + v * sh), minTy, maxTy);
             const std::uint32_t* trow = tex + static_cast<std::size_t>(ty) * texW;
             float tx = sx + u * sw, dtx = dudx * sw;
             for (int x = xn; x < xb; ++x)
                 tx += dtx;
-            for (int x = xb; x < xe; ++x, tx += dtx) {
-                int ix = std::clamp(static_cast<int>(tx), minTx, maxTx);
-                std::uint32_t p = t.Apply(trow[ix]);
-                out[x] = blend ? Over(p, out[x]) : p;
-            }
+            for (int i = 0; i < n; ++i, tx += dtx)
+                colours[i] = trow[std::clamp(static_cast<int>(tx), minTx, maxTx)];
+            layDown(out, n);
             return;
         }
         // Fixed point 16.16 texel coordinates, shifted half a texel so centres line up.
@@ -243,48 +218,8 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
         long long dux = static_cast<long long>(dfx), duy = static_cast<long long>(dfy);
         long long ux = static_cast<long long>(fx) + dux * (xb - xn);
         long long uy = static_cast<long long>(fy) + duy * (xb - xn);
-        if (duy == 0) {
-            // Upright: the two texel rows and their weight hold for the whole span.
-            long long iy = uy >> 16;
-            std::uint32_t wy = static_cast<std::uint32_t>((uy >> 8) & 0xFF);
-            const std::uint32_t* r0 =
-                tex + static_cast<std::size_t>(std::clamp<long long>(iy, minTy, maxTy)) * texW;
-            const std::uint32_t* r1 =
-                tex + static_cast<std::size_t>(std::clamp<long long>(iy + 1, minTy, maxTy)) * texW;
-            for (int x = xb; x < xe; ++x, ux += dux) {
-                long long ix = ux >> 16;
-                int x0 = static_cast<int>(std::clamp<long long>(ix, minTx, maxTx));
-                int x1 = static_cast<int>(std::clamp<long long>(ix + 1, minTx, maxTx));
-                const std::uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
-                if ((p00 | p10 | p01 | p11) == 0) continue;
-                std::uint32_t wx = static_cast<std::uint32_t>((ux >> 8) & 0xFF);
-                std::uint32_t p = (p00 == p10 && p00 == p01 && p00 == p11)
-                                      ? p00
-                                      : Bilinear(p00, p10, p01, p11, wx, wy);
-                p = t.Apply(p);
-                out[x] = blend ? Over(p, out[x]) : p;
-            }
-            return;
-        }
-        for (int x = xb; x < xe; ++x, ux += dux, uy += duy) {
-            long long ix = ux >> 16, iy = uy >> 16;
-            std::uint32_t wx = static_cast<std::uint32_t>((ux >> 8) & 0xFF);
-            std::uint32_t wy = static_cast<std::uint32_t>((uy >> 8) & 0xFF);
-            int x0 = static_cast<int>(std::clamp<long long>(ix, minTx, maxTx));
-            int x1 = static_cast<int>(std::clamp<long long>(ix + 1, minTx, maxTx));
-            int y0 = static_cast<int>(std::clamp<long long>(iy, minTy, maxTy));
-            int y1 = static_cast<int>(std::clamp<long long>(iy + 1, minTy, maxTy));
-            const std::uint32_t* r0 = tex + static_cast<std::size_t>(y0) * texW;
-            const std::uint32_t* r1 = tex + static_cast<std::size_t>(y1) * texW;
-            const std::uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
-            // Clear or uniform texels (most of a sprite) need no filtering.
-            if ((p00 | p10 | p01 | p11) == 0) continue;
-            std::uint32_t p = (p00 == p10 && p00 == p01 && p00 == p11)
-                                  ? p00
-                                  : Bilinear(p00, p10, p01, p11, wx, wy);
-            p = t.Apply(p);
-            out[x] = blend ? Over(p, out[x]) : p;
-        }
+        const pixel::TexelWalk walk{tex, texW, minTx, maxTx, minTy, maxTy, ux, uy, dux, duy};
+        pixel::FilteredRow(out, n, walk, t, blend);
     });
     pixelsDrawn_ += drawn;
 }
@@ -324,9 +259,7 @@ void Rasterizer::Fill(const ScreenQuad& quad, Color color) {
     std::uint32_t p = t.Apply(0xFFFFFFFFu);
     if ((p >> 24) == 0) return;
     Spans(quad, [&](int y, int xb, int xe, int, float, float, float, float) {
-        std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * pitch_;
-        for (int x = xb; x < xe; ++x)
-            out[x] = Over(p, out[x]);
+        pixel::FillOver(pixels_ + static_cast<std::size_t>(y) * pitch_ + xb, p, xe - xb);
         pixelsDrawn_ += xe - xb;
     });
 }
@@ -408,8 +341,24 @@ PixelBox Rasterizer::OpaqueCover(const DrawCommand& c) {
     int maxTx = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, minTx, L.width - 1);
     int minTy = std::clamp(static_cast<int>(std::floor(sy)), 0, L.height - 1);
     int maxTy = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, minTy, L.height - 1);
-    if (!image.OpaquePart(level, minTx, minTy, maxTx - minTx + 1, maxTy - minTy + 1)) return {};
-    return InsideUpright(q).Intersect(c.clip);
+    const MipChain::TexelBox inside =
+        image.OpaqueInside(level, minTx, minTy, maxTx - minTx + 1, maxTy - minTy + 1);
+    if (inside.empty()) return {};
+    // The whole part opaque: every pixel of the quad is.
+    if (inside.x0 == minTx && inside.y0 == minTy && inside.x1 == maxTx + 1 &&
+        inside.y1 == maxTy + 1)
+        return InsideUpright(q).Intersect(c.clip);
+    // Else the box's pixels, kept two texels clear of its edges (filtering reaches a texel
+    // out, and a part drawn resized a little further) and a pixel more on screen.
+    constexpr float kTexels = 2;
+    const float x0 = q.origin.x + (static_cast<float>(inside.x0) + kTexels - sx) / sw * q.across.x;
+    const float x1 = q.origin.x + (static_cast<float>(inside.x1) - kTexels - sx) / sw * q.across.x;
+    const float y0 = q.origin.y + (static_cast<float>(inside.y0) + kTexels - sy) / sh * q.down.y;
+    const float y1 = q.origin.y + (static_cast<float>(inside.y1) - kTexels - sy) / sh * q.down.y;
+    if (!(x1 > x0 && y1 > y0)) return {};
+    const PixelBox box{static_cast<int>(std::ceil(x0)) + 1, static_cast<int>(std::ceil(y0)) + 1,
+                       static_cast<int>(std::floor(x1)) - 1, static_cast<int>(std::floor(y1)) - 1};
+    return box.Intersect(InsideUpright(q)).Intersect(c.clip);
 }
 
 }  // namespace platform

@@ -16,6 +16,10 @@ Window::~Window() {
 
 bool Window::Open(const std::string& title, int width, int height, RenderSystem& render,
                   bool growToScreen) {
+    // The window's picture goes to the window system as it is (shared memory on X11), not
+    // through an OpenGL texture, which on a machine without a graphics card means a software
+    // GL driver redrawing the whole window each frame. A hint set from outside wins.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(std::string("no display: ") + SDL_GetError());
         return false;
@@ -101,65 +105,81 @@ void Window::BeginFrame() {
     if (!window_) return;
     int h = 0;
     SDL_GetWindowSize(window_, nullptr, &h);
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        Handle(e, h);
+}
+
+void Window::WaitWhilePaused(int timeoutMs) {
+    if (!window_) return;
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, timeoutMs)) return;
+    int h = 0;
+    SDL_GetWindowSize(window_, nullptr, &h);
+    Handle(e, h);
+    while (SDL_PollEvent(&e))
+        Handle(e, h);
+}
+
+void Window::Handle(const SDL_Event& e, int h) {
     auto toScreen = [&](int x, int y) {
         return Vec2{static_cast<float>(x), static_cast<float>(h - y)};
     };
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                Engine::Get().Quit();
-                break;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        SetPaused(true);
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_EXPOSED:
-                        SetPaused(false);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        Engine::Get().NotifyFocus(true);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        Engine::Get().NotifyFocus(false);
-                        break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        if (render_) render_->Resize(e.window.data1, e.window.data2);
-                        break;
-                    case SDL_WINDOWEVENT_CLOSE:
-                        Engine::Get().Quit();
-                        break;
-                    default:
-                        break;
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                Input::PointerMove(toScreen(e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    Input::PointerDown(toScreen(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    Input::PointerUp(toScreen(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEWHEEL:
-                Input::Scroll(static_cast<float>(e.wheel.y));
-                break;
-            case SDL_KEYDOWN:
-                if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::KeyDown(k);
-                break;
-            case SDL_TEXTINPUT:
-                Input::TextTyped(e.text.text);
-                break;
-            default:
-                break;
-        }
+    switch (e.type) {
+        case SDL_QUIT:
+            Engine::Get().Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // Uncovered: the window system has lost what it showed.
+                    if (render_) render_->PresentWhole();
+                    SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Engine::Get().NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Engine::Get().NotifyFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (render_) render_->Resize(e.window.data1, e.window.data2);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Engine::Get().Quit();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            Input::PointerMove(toScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                Input::PointerDown(toScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                Input::PointerUp(toScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::Scroll(static_cast<float>(e.wheel.y));
+            break;
+        case SDL_KEYDOWN:
+            if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::KeyDown(k);
+            break;
+        case SDL_TEXTINPUT:
+            Input::TextTyped(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,6 +1,7 @@
 // The desktop window: a resizable portrait window whose events become input, resizes and the
 // app notifications (minimised or hidden: paused; restored: resumed; focus lost and gained;
-// closed: quit).
+// closed: quit). While paused the run draws no frames: it sleeps in WaitWhilePaused until the
+// window system has something to say.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "core/Engine.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -27,12 +29,16 @@ class Window : public EngineSystem {
     void Close();
 
     void BeginFrame() override;
+    // Sleeps until an event comes or the time is up, and handles what came (a restore ends
+    // the pause, a close asks to quit).
+    void WaitWhilePaused(int timeoutMs);
 
     SDL_Window* sdl() const { return window_; }
     bool paused() const { return paused_; }
 
   private:
     void SetPaused(bool paused);
+    void Handle(const SDL_Event& e, int windowHeight);
     SDL_Window* window_ = nullptr;
     RenderSystem* render_ = nullptr;
     bool paused_ = false;

@@ -158,9 +158,13 @@ int Text::FitNow(float scale, float width, float height) const {
                       lineSpacing,
                       Services().language};
         TextLayout layout = Services().rasterizer.Measure(r);
-        // Lines in taller faces may stand out of the box a little: their letters are no taller.
+        // A line in a taller face may stand out of the box a little: its letters are no
+        // taller. Several such lines add up, so wrapped text must also fit by its own height
+        // (with a little of that room to spare), or it runs out of its box.
+        const float room = height * scale + 0.5f;
         bool fits = static_cast<float>(layout.width) <= width * scale + 0.5f &&
-                    static_cast<float>(layout.boxHeight) <= height * scale + 0.5f;
+                    static_cast<float>(layout.boxHeight) <= room &&
+                    (layout.LineCount() <= 1 || static_cast<float>(layout.height) <= room * 1.1f);
         if (fits) {
             best = mid;
             lo = mid + 1;

@@ -39,6 +39,11 @@ struct Box {
     }
 };
 
+// Test names and failure reports name the shape, never its bytes.
+void PrintTo(const Shape& s, std::ostream* out) {
+    *out << s.name;
+}
+
 std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << b.what << " [" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << "]";
 }
@@ -107,15 +112,22 @@ class ClearOfTheMachines : public ::testing::TestWithParam<Shape> {
         argv.push_back(nullptr);
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        const std::string console = (folder / "console.txt").string();
+        posix_spawn_file_actions_addopen(&quiet, 1, console.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_adddup2(&quiet, 1, 2);
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &quiet, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&quiet);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "the tutorial did not go as scripted; see " << (folder / "data").string();
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        // What the game told its terminal, for the report.
+        std::ifstream said(folder / "console.txt");
+        std::stringstream text;
+        text << said.rdbuf();
+        FAIL() << "the tutorial did not go as scripted (exit status " << status << "):\n"
+               << text.str();
     }
 
     json Load(const std::string& name) {

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <set>
 
-#include "data/BalanceSimulation.h"
 #include "data/DataTestSupport.h"
 
 using platform::BigInteger;
@@ -241,23 +240,4 @@ TEST_F(ShippedTables, EveryDesignEventTheGameSendsIsInTheTable) {
         ASSERT_NE(it, G::statisticsDatas.end()) << key;
         EXPECT_FALSE(it->second.KeyValue.empty()) << key;
     }
-}
-
-TEST_F(ShippedTables, AQuickFirstHourAndALongTail) {
-    BalanceRun run = SimulateGreedyPlayer(IncomeRule::Line, 30.0 * 24 * 3600);
-    const auto& t = run.unlockSeconds;
-    ASSERT_EQ(t.size(), 15u);
-    for (std::size_t k = 1; k < t.size(); ++k) {
-        ASSERT_GE(t[k], 0) << "Car" << k + 1 << " is never reached";
-        EXPECT_GT(t[k], t[k - 1]) << "Car" << k + 1;
-    }
-    EXPECT_LT(t[1], 5 * 60.0);      // the second kind within minutes
-    EXPECT_LT(t[6], 60 * 60.0);     // seven kinds within the first hour
-    EXPECT_GT(t[8], 60 * 60.0);     // then it slows down
-    EXPECT_GT(t[14], 12 * 3600.0);  // the last kind takes days of play
-    EXPECT_LT(t[14], 7 * 24 * 3600.0);
-    // The game's base rate (used for offline income) tells the same story, a little slower.
-    BalanceRun base = SimulateGreedyPlayer(IncomeRule::BaseRate, 30.0 * 24 * 3600);
-    EXPECT_GE(base.unlockSeconds[14], 0);
-    EXPECT_LT(base.unlockSeconds[1], 10 * 60.0);
 }

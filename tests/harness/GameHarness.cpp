@@ -45,7 +45,7 @@ GameHarness::GameHarness(Options options) : options_(options) {
     physics_ = std::make_unique<PhysicsWorld>();
     picker_ = std::make_unique<MousePicker>();
     render_ = std::make_unique<RenderSystem>();
-    render_->Init(540, 960);
+    render_->Init(options_.width, options_.height);
     Engine::Get().AddSystem(events_.get());
     Engine::Get().AddSystem(picker_.get());
     Engine::Get().AddSystem(physics_.get());

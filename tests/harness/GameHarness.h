@@ -27,6 +27,8 @@ class GameHarness {
         // Leaves the settings store as the test prepared it (Prefs::UseMemory() and keys).
         bool keepPrefs = false;
         bool render = false;
+        // The size of the frame image drawn into.
+        int width = 540, height = 960;
     };
     GameHarness();
     explicit GameHarness(Options options);

@@ -1,0 +1,87 @@
+// Texts sized to fit their box: a caption in a taller face that wraps must still stay inside
+// the box it was fitted to, in every script.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Platform.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/World.h"
+#include "render/RenderSystem.h"
+#include "render/Screen.h"
+#include "ui/Canvas.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+using namespace platform;
+
+namespace {
+
+class TextFitTest : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        World::Reset();
+        Engine::Get().Reset();
+        RegisterPlatformTypes();
+        Screen::SetSize(1080, 1920);
+        GameObject* cgo = GameObject::Create("Canvas", nullptr, true);
+        canvas = cgo->AddComponent<Canvas>();
+        cgo->AddComponent<CanvasScaler>();
+        canvas->UpdatePlacement();
+    }
+    void TearDown() override {
+        World::Reset();
+        Engine::Get().Reset();
+    }
+    Canvas* canvas = nullptr;
+};
+
+// A video button's caption: a box one line high that the translated words may not fit on one
+// line at the caption's own size.
+TEST_P(TextFitTest, AFittedCaptionStaysInsideItsBox) {
+    RenderSystem render;
+    ASSERT_TRUE(render.Init(1080, 1920));
+    GameObject* go = GameObject::Create("Caption", canvas->gameObject(), true);
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    rt->set_anchorMin({0.5f, 0.5f});
+    rt->set_anchorMax({0.5f, 0.5f});
+    rt->set_pivot({0.5f, 0.5f});
+    rt->set_sizeDelta({236, 100});
+    auto* caption = go->AddComponent<Text>();
+    caption->set_text(GetParam());
+    caption->fontSize = 54;
+    caption->resizeTextForBestFit = true;
+    caption->resizeTextMinSize = 22;
+    caption->resizeTextMaxSize = 54;
+    caption->color = Color(1, 1, 1, 1);
+    render.Render();
+
+    const SDL_Surface* frame = render.frame();
+    auto corners = rt->GetWorldCorners();
+    const int bottom = static_cast<int>(corners[0].y), top = static_cast<int>(corners[2].y);
+    // Rows of the frame run from the top; a little room above and below the box is allowed.
+    const int slack = 8;
+    int inkedOutside = 0, inkedInside = 0;
+    for (int y = bottom - 60; y < top + 60; ++y) {
+        const int row = frame->h - 1 - y;
+        for (int x = 0; x < frame->w; ++x) {
+            const std::uint32_t p =
+                static_cast<const std::uint32_t*>(frame->pixels)[row * (frame->pitch / 4) + x];
+            if ((p & 0xFFFFFF) == 0) continue;
+            (y < bottom - slack || y > top + slack ? inkedOutside : inkedInside) += 1;
+        }
+    }
+    EXPECT_GT(inkedInside, 0) << "the caption is drawn";
+    EXPECT_EQ(inkedOutside, 0) << "the caption runs out of its box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TextFitTest,
+                         ::testing::Values("Get 4X", "احصل على 4 أضعاف", "获得4倍收入",
+                                           "Получить x4", "Vierfaches Einkommen"),
+                         [](const auto& info) { return "Caption" + std::to_string(info.index); });
+
+}  // namespace
