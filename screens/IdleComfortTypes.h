@@ -1,5 +1,5 @@
-// Registers the batch switch, the statistics, save and backups panels and the key list under
-// their template names.
+// Registers the lists' batch switch, the keyboard's shortcuts and the key list under their
+// template names.
 #pragma once
 
 void RegisterIdleComfortTypes();

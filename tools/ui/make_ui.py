@@ -382,7 +382,7 @@ def main_screen():
         node("CommodityPanelGroup", stretch(), None,
              [tab_panel(i, *t) for i, t in enumerate(TABS)]),
     ])
-    return node("UIMainFactory", stretch(), [{"type": "UIMainFactory"}], [
+    return node("UIMainFactory", stretch(), [{"type": "UIMainFactory"}, {"type": "Hotkeys"}], [
         drop,
         *left_widgets(),
         multiple,
