@@ -97,27 +97,32 @@ TEST(BatchBuy, MaxBuysWhatTheCashPaysForAndNoMore) {
     game.Frames(3);
     MapRoot& map = *MapRoot::_instance;
     BatchBuy::Choose(BatchList::Vehicles, BatchSize::Max);
-    const int k = 1;
-    const WorldBallData& w = GameDataUtils::_worldBallDatas[k];
-    for (int n : {1, 7, 40}) {
-        SCOPED_TRACE(n);
-        const BigInteger price = GameDataUtils::_currentBallDatas[k].CostBase;
-        const BigInteger total = PriceLadder(w.CostFactor).Levels(price, n).total;
-        const int level = BatchBuy::VehicleLevel(k);
-        // Exactly enough: one thousandth more than the n levels.
-        GameDataUtils::_currentMoney = total + BigInteger(1);
-        EXPECT_EQ(BatchBuy::VehicleQuote(k).levels, n);
-        EXPECT_EQ(BatchBuy::BuyVehicles(map, k), n);
-        EXPECT_EQ(GameDataUtils::_currentMoney, BigInteger(1));
-        EXPECT_EQ(BatchBuy::VehicleLevel(k), level + n);
-        // One short: the total itself pays for one level less.
-        const BigInteger next = GameDataUtils::_currentBallDatas[k].CostBase;
-        const BigInteger again = PriceLadder(w.CostFactor).Levels(next, n).total;
-        GameDataUtils::_currentMoney = again;
-        EXPECT_EQ(BatchBuy::BuyVehicles(map, k), n - 1);
-        // What is left is the last level's price, and a purchase needs more than its price.
-        EXPECT_EQ(GameDataUtils::_currentMoney, GameDataUtils::_currentBallDatas[k].CostBase);
+    // An owned kind, and one not yet bought (its first purchase unlocks it).
+    ASSERT_TRUE(GameDataUtils::_ballOptionData[5].isLock);
+    for (int k : {1, 5}) {
+        SCOPED_TRACE("kind " + std::to_string(k));
+        const WorldBallData& w = GameDataUtils::_worldBallDatas[k];
+        for (int n : {1, 7, 40}) {
+            SCOPED_TRACE(n);
+            const BigInteger price = GameDataUtils::_currentBallDatas[k].CostBase;
+            const BigInteger total = PriceLadder(w.CostFactor).Levels(price, n).total;
+            const int level = BatchBuy::VehicleLevel(k);
+            // Exactly enough: one thousandth more than the n levels.
+            GameDataUtils::_currentMoney = total + BigInteger(1);
+            EXPECT_EQ(BatchBuy::VehicleQuote(k).levels, n);
+            EXPECT_EQ(BatchBuy::BuyVehicles(map, k), n);
+            EXPECT_EQ(GameDataUtils::_currentMoney, BigInteger(1));
+            EXPECT_EQ(BatchBuy::VehicleLevel(k), level + n);
+            // One short: the total itself pays for one level less.
+            const BigInteger next = GameDataUtils::_currentBallDatas[k].CostBase;
+            const BigInteger again = PriceLadder(w.CostFactor).Levels(next, n).total;
+            GameDataUtils::_currentMoney = again;
+            EXPECT_EQ(BatchBuy::BuyVehicles(map, k), n - 1);
+            // What is left is the last level's price, and a purchase needs more than its price.
+            EXPECT_EQ(GameDataUtils::_currentMoney, GameDataUtils::_currentBallDatas[k].CostBase);
+        }
     }
+    const int k = 1;
     // Nothing affordable: the row shows one level's price, greyed, and a press buys nothing.
     GameDataUtils::_currentMoney = BigInteger(0);
     const BatchBuy::Quote none = BatchBuy::VehicleQuote(k);

@@ -6,7 +6,8 @@
 //   idle_shots --out DIR [--languages EN,CN,AR]
 //
 // writes DIR/<what>-<lang>.png: vehicles-x1, vehicles-x10, vehicles-max, parts-x10,
-// settings-rows, vehicles-scientific, vehicles-engineering, key-list.
+// settings-rows, settings-rows-end (scrolled down), vehicles-scientific, vehicles-engineering,
+// key-list.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -25,6 +26,8 @@
 #include "framework/CEventMonitor.h"
 #include "harness/GameHarness.h"
 #include "render/RenderSystem.h"
+#include "screens/UIMainFactory.h"
+#include "ui/ScrollRect.h"
 
 namespace fs = std::filesystem;
 
@@ -84,6 +87,12 @@ int ShotsIn(const std::string& lang, const fs::path& out) {
     shot("parts-x10");
     key(platform::KeyCode::Alpha1);
     shot("settings-rows");
+    if (auto* screen = platform::GameObject::FindInScenes("UI_Canvas/UI/UIMainFactory"))
+        if (auto* main = screen->GetComponent<UIMainFactory>())
+            if (auto* list = main->tabLists[UIMainFactory::Settings])
+                if (auto* scroll = list->GetComponent<platform::ScrollRect>())
+                    scroll->set_verticalNormalizedPosition(0);
+    shot("settings-rows-end");
     Notation::Use(NumberNotation::Scientific);
     Send("UIMainLanguageSetting");
     Send("UpdateTextMoney");
