@@ -116,10 +116,10 @@ PriceLadder::Run PriceLadder::Affordable(const BigInteger& cash, const BigIntege
 }
 
 int PriceLadder::StepsTo(const BigInteger& first, const BigInteger& price, int limit) const {
-    mpz_class p = first.raw(), unused = 0;
+    mpz_class p = first.raw();
     const mpz_class& target = price.raw();
     int done = 0;
-    if (p >= 0 && a_ > b_ && block_ > 0) {
+    if (p > 0 && a_ > b_ && block_ > 0) {
         mpz_class ahead, aheadTotal;
         while (limit - done >= block_) {
             ahead = p;
@@ -130,7 +130,11 @@ int PriceLadder::StepsTo(const BigInteger& first, const BigInteger& price, int l
         }
     }
     while (done < limit && p != target) {
+        // Past the price on a rising ladder, below it on a falling one, or on a ladder that
+        // stands still (a factor of 1, or a price of 0): it is never reached.
         if (a_ > b_ && p > target) return -1;
+        if (a_ < b_ && p < target) return -1;
+        if (a_ == b_ || p == 0) return -1;
         Step(p);
         ++done;
     }

@@ -35,6 +35,11 @@ BatchBuy::Quote QuoteFor(BatchSize size, const BigInteger& price, const PriceLad
             run = ladder.Levels(price, std::min(10, levelsLeft));
             break;
         case BatchSize::Max:
+            // A row priced at nothing (a broken table) would be bought without end: one level.
+            if (price <= BigInteger(0)) {
+                run = ladder.Levels(price, 1);
+                break;
+            }
             run = ladder.Affordable(cash, price, levelsLeft);
             // Nothing affordable: the row shows the next level's price, greyed.
             if (run.levels == 0) run = ladder.Levels(price, 1);

@@ -18,8 +18,9 @@ enum class BatchList { Vehicles = 0, Parts = 1 };
 
 namespace BatchBuy {
 
-// More levels than any row will ever have in one press: a bound on MAX.
-inline constexpr int kMostLevels = 1000000;
+// More levels than any row will ever have in one press: a bound on MAX. The largest amount
+// the game holds pays for about 11,000 levels at the tables' factor of 1.15.
+inline constexpr int kMostLevels = 100000;
 
 const char* StoreKey(BatchList list);
 BatchSize Choice(BatchList list);

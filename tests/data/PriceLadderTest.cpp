@@ -93,3 +93,22 @@ TEST(PriceLadder, StepsToFindsTheLevelOfAPrice) {
         }
     EXPECT_EQ(PriceLadder(std::int64_t{1150}).StepsTo(Big("150000"), Big("150001"), 100000), -1);
 }
+
+TEST(PriceLadder, StepsToGivesUpOnAPriceItNeverReaches) {
+    const struct {
+        std::int64_t factor;
+        const char* first;
+        const char* price;
+    } cases[] = {
+        {1000, "150000", "150001"},  // a factor of 1: the price stands still
+        {800, "150000", "150001"},   // a falling ladder, already below
+        {800, "150000", "7"},        // falling past it
+        {1150, "0", "150000"},       // a price of 0 stays 0
+        {1150, "150000", "7"},       // a rising ladder, already above
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.factor) + " from " + c.first + " to " + c.price);
+        EXPECT_EQ(PriceLadder(c.factor).StepsTo(Big(c.first), Big(c.price), 1000000000), -1);
+    }
+    EXPECT_EQ(PriceLadder(std::int64_t{800}).StepsTo(Big("1000"), Big("640"), 1000000000), 2);
+}
