@@ -27,6 +27,7 @@
 #include "render/SortingLayers.h"
 #include "resources/ComponentRegistry.h"
 #include "screens/GatherTypes.h"
+#include "screens/IdleComfortTypes.h"
 #include "screens/RewardPanelTypes.h"
 #include "screens/ScreenTypes.h"
 #include "screens/SlowTrackTypes.h"
@@ -89,6 +90,7 @@ void RegisterGameTypes() {
     RegisterGatherTypes();
     RegisterRewardPanelTypes();
     RegisterSlowTrackTypes();
+    RegisterIdleComfortTypes();
 }
 
 std::vector<std::string> GameScenes() {

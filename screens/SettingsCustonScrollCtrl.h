@@ -1,7 +1,10 @@
-// The settings list of the main screen's settings tab: "Restore Purchases" and "Privacy
-// Policy", each with its icon. Its texts are looked up in the player's language, so they
-// follow a language change. The privacy row opens the privacy policy; the game sells nothing,
-// so the restore row says there is nothing to restore.
+// The settings list of the main screen's settings tab: "Restore Purchases", "Privacy
+// Policy", the number notation and the keyboard's shortcuts, each with its icon. Its texts are
+// looked up in the player's language, so they follow a language change. The privacy row opens
+// the privacy policy; the game sells nothing, so the restore row says there is nothing to
+// restore. The notation row's button names the notation and moves it on (letters, scientific,
+// engineering), its second line shows an amount in it, and every amount on the screens
+// follows at once; the keys row switches the shortcuts on and off.
 #pragma once
 
 #include <string>

@@ -145,7 +145,7 @@ TEST_F(Settings, PagesWithoutAnAddressOpenNothing) {
 
 namespace {
 
-// The settings tab's list: its two rows with their icons and texts in the player's language;
+// The settings tab's list: its rows with their icons and texts in the player's language;
 // the privacy row opens the privacy policy, the restore row says there is nothing to restore.
 TEST_F(Settings, TheSettingsListShowsItsRowsAndTheirIcons) {
     Press("UI_Canvas/UI/UI_SettingPlane/Button_Close");
@@ -160,13 +160,15 @@ TEST_F(Settings, TheSettingsListShowsItsRowsAndTheirIcons) {
         if (auto* row = content->child(i)->GetComponent<UISettingsOptionItem>();
             row && content->child(i)->activeInHierarchy())
             rows.push_back(row);
-    ASSERT_EQ(rows.size(), 2u);
-    const char* ids[] = {"Recovery", "Privacy"};
-    const char* icons[] = {"ICON_Recovery", "ICON_Private"};
+    const char* ids[] = {"Recovery", "Privacy", "Notation", "Hotkeys"};
+    const char* icons[] = {"ICON_Recovery", "ICON_Private", "ICON_Coin", "ICON_Setting"};
+    ASSERT_EQ(rows.size(), std::size(ids));
+    std::sort(rows.begin(), rows.end(),
+              [](auto* a, auto* b) { return a->dataIndex < b->dataIndex; });
     for (UISettingsOptionItem* row : rows) {
         const int i = row->dataIndex;
         ASSERT_GE(i, 0);
-        ASSERT_LT(i, 2);
+        ASSERT_LT(i, static_cast<int>(std::size(ids)));
         EXPECT_EQ(row->_CurrentItem._mStrID, ids[i]);
         ASSERT_NE(row->_icon->sprite, nullptr);
         EXPECT_EQ(row->_icon->sprite->name(), icons[i]);
@@ -174,8 +176,8 @@ TEST_F(Settings, TheSettingsListShowsItsRowsAndTheirIcons) {
         EXPECT_NE(row->_lebel->text(), ids[i]) << "looked up, not shown as the table has it";
         EXPECT_TRUE(row->_btn->IsInteractable());
     }
-    UISettingsOptionItem* restore = rows[0]->dataIndex == 0 ? rows[0] : rows[1];
-    UISettingsOptionItem* privacy = rows[0]->dataIndex == 1 ? rows[0] : rows[1];
+    UISettingsOptionItem* restore = rows[0];
+    UISettingsOptionItem* privacy = rows[1];
     const double cash = GameDataUtils::_currentMoney.ToDouble();
     ASSERT_TRUE(game->Click(restore->_btn->gameObject()));
     EXPECT_EQ(restore->_LebelScend->text(), GameDataUtils::GetUnitLanguageStr("Recovery_None"));
