@@ -70,7 +70,7 @@ def key_list_panel():
                   more=[kit.anim("PanelOpen")], children=[
         *kit.ribbon(h / 2 - 20),
         lines,
-        text("State", at(0, -h / 2 + 280, 820, 80), 34, color=BROWN, min_size=16, bold=False),
+        text("State", at(0, -h / 2 + 290, 740, 120), 34, color=BROWN, min_size=16, bold=False),
         close,
     ])
     return node("UI_HotkeyList", stretch(), [{"type": "UIHotkeyList"}], [kit.backdrop(), panel])
