@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "data/DamagedSave.h"
 #include "data/GameDataUtils.h"
+#include "data/NumberNotation.h"
 #include "data/SavedJson.h"
 #include "factory/GameController.h"
 #include "framework/AtlasTextureManage.h"
@@ -35,6 +36,7 @@ LoadReport DBManager::StartLoading() {
     }
     started_ = true;
     pTextureManage = AtlasTextureManage::getInstance();
+    Notation::Use(Notation::Stored());
 
     try {
         ChooseLanguageFirst();

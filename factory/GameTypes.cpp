@@ -27,6 +27,7 @@
 #include "render/SortingLayers.h"
 #include "resources/ComponentRegistry.h"
 #include "screens/GatherTypes.h"
+#include "screens/IdleComfortTypes.h"
 #include "screens/RewardPanelTypes.h"
 #include "screens/SaveToolPanelTypes.h"
 #include "screens/ScreenTypes.h"
@@ -91,6 +92,7 @@ void RegisterGameTypes() {
     RegisterRewardPanelTypes();
     RegisterSaveToolPanelTypes();
     RegisterSlowTrackTypes();
+    RegisterIdleComfortTypes();
 }
 
 std::vector<std::string> GameScenes() {

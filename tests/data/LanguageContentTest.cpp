@@ -33,7 +33,7 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
      {"FastCash2H", "FreeGem", "FastCash24H", "FastCash3D", "FastCash7D", "CashX2", "CashX4",
       "CashX8", "CashX16", "CashX32"}},
     {"Shop", {"FreeGem"}},
-    {"Settings", {"Recovery", "Privacy", "Statistics", "SaveCode"}},
+    {"Settings", {"Recovery", "Privacy", "Notation", "Hotkeys", "Statistics", "SaveCode"}},
     {"Achievements",
      {"Curshed", "TapAndBreak", "GatherIncome", "LifeTimeCash", "TimeInApp", "BoostTime"}},
     {"unti",
@@ -89,7 +89,12 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
       "Vehicles", "Times", "Earned", "sec",
       // the save notice
       "SaveNotice_Unsaved", "SaveNotice_Failing", "SaveNotice_DamagedFile",
-      "SaveNotice_DamagedKeys", "SaveNotice_UnreadCopy", "SaveNotice_Close"}},
+      "SaveNotice_DamagedKeys", "SaveNotice_UnreadCopy", "SaveNotice_Close",
+      // batch buying, the number notation and the keyboard's shortcuts
+      "BatchToLevel", "Notation", "Notation_Info", "Letters", "Scientific", "Engineering",
+      "Hotkeys", "Hotkeys_Info", "Hotkeys_On", "Hotkeys_Off", "HotkeyList", "HotkeyList_On",
+      "HotkeyList_Off", "KeyName_Space", "Key_Space", "Key_Tabs", "Key_B", "Key_M", "Key_Escape",
+      "Key_Help"}},
 };
 
 json LoadShippedTable() {
