@@ -156,6 +156,12 @@ TEST_F(SaveCodes, WhatIsNotAGoodCodeIsRefusedByNameAndChangesNothing) {
         {"an unknown language",
          WithKeys(good, [](platform::SettingsMap& v) { v["mLanguage"] = std::string("XX"); }),
          "mLanguage"},
+        {"statistics that cannot be read",
+         WithKeys(good,
+                  [](platform::SettingsMap& v) {
+                      v["PlayStatistics"] = std::string("{\"diamondsEarned\": -5}");
+                  }),
+         "PlayStatistics"},
         {"no saved game in it",
          WithKeys(good, [](platform::SettingsMap& v) { v.erase("UserData"); }), "no saved game"},
         {"contents that are not a list of keys",

@@ -38,20 +38,27 @@ for lang in "${languages[@]}"; do
   # A code with one character changed, where the panel's file import looks for it.
   "$bin" --export-save "$data/save-code.txt" --data-dir "$data" > /dev/null
   sed -i 's/:\(.\)/:\1\1/2' "$data/save-code.txt"
+  # The list recycles its cells: scrolled to its end, the fifth cell shows the statistics row
+  # and the first the save-code row.
   cat > "$data/shots.script" <<SCRIPT
 wait 3
 click $tab/Button_Settings
 wait 1
 screenshot $dir/settings-list.png
-click $rows/SettingsItemCell[2]/Button_Buy
+click $rows/SettingsItemCell/Button_Buy
+wait 1
+screenshot $dir/backups.png
+key escape
+wait 1
+drag $tab/Panel_Settings 0 600 0.6
+wait 1
+screenshot $dir/settings-list-end.png
+click $rows/SettingsItemCell[4]/Button_Buy
 wait 1
 screenshot $dir/statistics.png
 key escape
 wait 1
-drag $tab/Panel_Settings 0 300 0.6
-wait 1
-screenshot $dir/settings-list-end.png
-click $rows/SettingsItemCell[3]/Button_Buy
+click $rows/SettingsItemCell[0]/Button_Buy
 wait 1
 screenshot $dir/save-code.png
 click $ui/UISaveCode/Panel_SaveCode/Button_ImportFile
@@ -60,13 +67,6 @@ screenshot $dir/save-code-refused.png
 click $ui/UISaveCode/Panel_SaveCode/Button_Export
 wait 1
 screenshot $dir/save-code-exported.png
-key escape
-wait 1
-drag $tab/Panel_Settings 0 -300 0.6
-wait 1
-click $rows/SettingsItemCell/Button_Buy
-wait 1
-screenshot $dir/backups.png
 key escape
 wait 1
 quit
