@@ -1,7 +1,6 @@
 #include "data/SaveBackups.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "core/Clock.h"
 #include "data/SaveCheck.h"
@@ -15,27 +14,63 @@ namespace SaveBackups {
 
 namespace {
 
-// save-<yyyymmdd>-<hhmmss>-<reason>[-<n>].db
-const std::regex& NamePattern() {
-    static const std::regex pattern(
-        R"(save-([0-9]{8})-([0-9]{6})-([a-z]+(?:-[a-z]+)*)(?:-([0-9]{1,4}))?\.db)");
-    return pattern;
+// What a backup's name says: save-<yyyymmdd>-<hhmmss>-<reason>[-<n>].db, the reason lower-case
+// words joined by "-".
+struct NameParts {
+    std::string date, time, reason;
+    int number = 1;
+};
+
+bool AllOf(std::string_view text, bool (*ok)(char)) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), ok);
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsReasonChar(char c) {
+    return (c >= 'a' && c <= 'z') || c == '-';
+}
+
+std::optional<NameParts> ParseName(std::string_view name) {
+    constexpr std::string_view kStart = "save-", kEnd = ".db";
+    if (name.size() < 24 || name.substr(0, kStart.size()) != kStart ||
+        name.substr(name.size() - kEnd.size()) != kEnd || name[13] != '-' || name[20] != '-')
+        return std::nullopt;
+    NameParts p;
+    p.date = name.substr(5, 8);
+    p.time = name.substr(14, 6);
+    if (!AllOf(p.date, IsDigit) || !AllOf(p.time, IsDigit)) return std::nullopt;
+    std::string_view rest = name.substr(21, name.size() - 21 - kEnd.size());
+    if (const auto dash = rest.rfind('-'); dash != std::string_view::npos) {
+        const std::string_view tail = rest.substr(dash + 1);
+        if (AllOf(tail, IsDigit)) {
+            if (tail.size() > 4) return std::nullopt;
+            p.number = std::stoi(std::string(tail));
+            rest = rest.substr(0, dash);
+        }
+    }
+    if (!AllOf(rest, IsReasonChar) || rest.front() == '-' || rest.back() == '-' ||
+        rest.find("--") != std::string_view::npos)
+        return std::nullopt;
+    p.reason = rest;
+    return p;
 }
 
 std::optional<Entry> Describe(const fs::directory_entry& item) {
     const std::string name = item.path().filename().string();
-    std::smatch m;
-    if (!std::regex_match(name, m, NamePattern())) return std::nullopt;
+    const std::optional<NameParts> parts = ParseName(name);
+    if (!parts) return std::nullopt;
     std::error_code ec;
     if (!item.is_regular_file(ec) || item.is_symlink(ec)) return std::nullopt;
     Entry e;
     e.name = name;
     e.file = item.path();
     e.bytes = item.file_size(ec);
-    const std::string d = m[1], t = m[2];
+    const std::string& d = parts->date;
+    const std::string& t = parts->time;
     e.takenUtc = d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2) + " " +
                  t.substr(0, 2) + ":" + t.substr(2, 2) + ":" + t.substr(4, 2);
-    e.reason = m[3];
+    e.reason = parts->reason;
     return e;
 }
 
@@ -43,12 +78,7 @@ std::optional<Entry> Describe(const fs::directory_entry& item) {
 // the same second.
 bool Newer(const Entry& a, const Entry& b) {
     if (a.takenUtc != b.takenUtc) return a.takenUtc > b.takenUtc;
-    auto number = [](const Entry& e) {
-        std::smatch m;
-        std::regex_match(e.name, m, NamePattern());
-        return m[4].matched ? std::stoi(m[4]) : 1;
-    };
-    return number(a) > number(b);
+    return ParseName(a.name)->number > ParseName(b.name)->number;
 }
 
 fs::path FreeName(const fs::path& folder, std::string_view reason) {
@@ -98,7 +128,7 @@ std::optional<std::string> Make(const fs::path& dataDir, std::string_view reason
         return std::nullopt;
     }
     const fs::path target = FreeName(folder, reason);
-    if (!platform::CopyDatabase(db, target, error)) return std::nullopt;
+    if (!platform::CopyDatabase(db, target, error, /*standalone=*/true)) return std::nullopt;
     if (prune) Prune(dataDir);
     return target.filename().string();
 }
@@ -107,7 +137,11 @@ void Prune(const fs::path& dataDir) {
     std::vector<Entry> entries = List(dataDir);
     std::error_code ec;
     for (std::size_t i = kKept; i < entries.size(); ++i)
-        fs::remove(entries[i].file, ec);
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            fs::path part = entries[i].file;
+            part += suffix;
+            fs::remove(part, ec);
+        }
 }
 
 std::optional<Entry> Find(const fs::path& dataDir, std::string_view name, std::string& error) {

@@ -39,7 +39,8 @@ bool LooksLikeDatabase(sqlite3* db, const fs::path& file, std::string& error) {
 
 }  // namespace
 
-bool CopyDatabase(const fs::path& from, const fs::path& to, std::string& error) {
+bool CopyDatabase(const fs::path& from, const fs::path& to, std::string& error,
+                  bool standalone) {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec)) {
         error = "there is no database file " + from.string();
@@ -62,8 +63,11 @@ bool CopyDatabase(const fs::path& from, const fs::path& to, std::string& error) 
         // All pages in one step: the files are small, and one step holds the read lock once.
         const int step = sqlite3_backup_step(backup, -1);
         const int finish = sqlite3_backup_finish(backup);
-        if (step == SQLITE_DONE && finish == SQLITE_OK) return true;
-        const int rc = step != SQLITE_DONE ? step : finish;
+        int rc = step != SQLITE_DONE ? step : finish;
+        if (rc == SQLITE_OK && standalone)
+            rc = sqlite3_exec(target.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr,
+                              nullptr);
+        if (rc == SQLITE_OK) return true;
         error = "cannot copy " + from.string() + " to " + to.string() + ": " + sqlite3_errstr(rc);
         if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
             error += " (the source is not a readable database)";

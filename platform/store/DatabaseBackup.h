@@ -21,8 +21,10 @@ namespace platform {
 inline constexpr int kBackupBusyWaitMs = 2000;
 
 // Copies the database `from` into `to` (created or replaced). True on success; otherwise
-// false with `error` set.
+// false with `error` set. A `standalone` copy is switched to a rollback journal, so that it is
+// one file that nothing has to be written beside when it is read (a copy of a file in
+// write-ahead logging mode would otherwise be in that mode too).
 bool CopyDatabase(const std::filesystem::path& from, const std::filesystem::path& to,
-                  std::string& error);
+                  std::string& error, bool standalone = false);
 
 }  // namespace platform

@@ -97,6 +97,9 @@ TEST_F(Backups, ARestoreBringsTheBackupBackAndKeepsTheSaveItReplaced) {
     const SaveBackups::RestoreResult back = SaveBackups::Restore(dir_, r.keptAs, false);
     ASSERT_TRUE(back.ok) << back.message;
     EXPECT_EQ(SavedCash(), "today");
+    // Each backup is one file, read without anything written beside it.
+    for (const auto& item : fs::directory_iterator(dir_ / SaveBackups::kFolder))
+        EXPECT_EQ(item.path().extension(), ".db") << item.path();
 }
 
 TEST_F(Backups, OnlyTheNameOfAListedBackupIsTaken) {
