@@ -1,10 +1,11 @@
 #include "screens/UIStatistics.h"
 
+#include <cstdio>
+
 #include "core/GameObject.h"
 #include "data/GameDataUtils.h"
 #include "data/MoneyText.h"
 #include "factory/IncomeBreakdown.h"
-#include "factory/MapRoot.h"
 #include "factory/PlayStatistics.h"
 #include "framework/LogicScheduler.h"
 #include "framework/PanelManager.h"
@@ -32,8 +33,18 @@ std::string Diamonds(double d) {
     return std::to_string(static_cast<long long>(d));
 }
 
+// Hours, then minutes and seconds in two digits each ("0:02:05", "26:40:00"): the page's
+// times are read at rest, unlike the ticking countdowns of the main screen.
+std::string Duration(std::int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
+}
+
 std::string TimeLeft(std::int64_t seconds) {
-    return seconds > 0 ? MapRoot::CountdownText(seconds, true) : "";
+    return seconds > 0 ? Duration(seconds) : "";
 }
 
 std::string Joined(const std::string& a, const std::string& b) {
@@ -55,12 +66,12 @@ std::vector<UIStatistics::Line> UIStatistics::Lines() {
     if (PlayStatistics* p = PlayStatistics::_instance) figures = p->figures();
 
     std::vector<Line> lines = {
-        {"Stat_TimePlayed", MapRoot::CountdownText(c._TimeInApp.LongValue(), true)},
+        {"Stat_TimePlayed", Duration(c._TimeInApp.LongValue())},
         {"Stat_LifetimeCash", MoneyText(c._LifeTimeCash)},
         {"Stat_Crushed", Count(c._CurshedNum)},
         {"Stat_Tapped", Count(c._TapAndBreak)},
         {"Stat_Collections", Count(c._GatherIncome)},
-        {"Stat_TopSpeed", MapRoot::CountdownText(c._BoostTime.LongValue(), true)},
+        {"Stat_TopSpeed", Duration(c._BoostTime.LongValue())},
         {"Stat_Vehicles",
          std::to_string(kinds) + " / " + std::to_string(G::_ballOptionData.size())},
         {"Stat_Parts", std::to_string(partLevels)},

@@ -148,3 +148,14 @@ TEST_F(StatisticsPage, TheOpenPageShowsOneFigureARowAndHidesTheRest) {
         EXPECT_NE(name->text(), lines[i].label) << "every label has its text";
     }
 }
+
+TEST_F(StatisticsPage, TimesReadAsHoursMinutesAndSecondsInTwoDigits) {
+    const struct {
+        long long seconds;
+        const char* shown;
+    } cases[] = {{0, "0:00:00"}, {125, "0:02:05"}, {3723, "1:02:03"}, {96000, "26:40:00"}};
+    for (const auto& c : cases) {
+        GameDataUtils::_achievementBuriedPoint._TimeInApp = BigInteger(c.seconds);
+        EXPECT_EQ(Shown("Stat_TimePlayed"), c.shown) << c.seconds;
+    }
+}
