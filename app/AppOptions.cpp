@@ -42,6 +42,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
                  "start does (scripted runs take it as accepted otherwise)");
     app.add_flag("--autoplay", o.autoplay,
                  "play as a sensible player would: the tutorial, collecting, buying, tapping");
+    std::string autoplayOffers = "all";
+    app.add_option("--autoplay-offers", autoplayOffers,
+                   "with --autoplay: \"all\" takes every reward offer it is shown; \"none\" takes "
+                   "none and only gathers (with the gather and offline videos) and buys, the "
+                   "player the progression is designed for")
+        ->check(CLI::IsMember({"all", "none"}));
     app.add_option("--dump-ui", o.dumpUi, "write the live interface tree as JSON at exit");
     app.add_option("--dump-state", o.dumpState, "write the game state as JSON at exit");
     app.add_option("--dump-world", o.dumpWorld,
@@ -66,6 +72,21 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
             ->check(CLI::Range(0.0, 3600.0));
     auto* timeUrlOpt = app.add_option("--network-time-url", networkTimeUrl,
                                       "web address whose date header gives the network time");
+    auto* exportOpt = app.add_option("--export-save", o.exportSave,
+                                     "write the saved game as a save code to this file and stop");
+    auto* importOpt = app.add_option("--import-save", o.importSave,
+                                     "check the save code in this file and, when it can be "
+                                     "loaded, make it the saved game (the old one is kept as a "
+                                     "backup); then stop")
+                          ->check(CLI::ExistingFile);
+    auto* listOpt =
+        app.add_flag("--list-backups", o.listBackups, "list the saved game's backups and stop");
+    auto* restoreOpt = app.add_option("--restore-backup", o.restoreBackup,
+                                      "put the backup of this name (from --list-backups) in "
+                                      "place of the saved game, keeping the old one; then stop");
+    exportOpt->excludes(importOpt, listOpt, restoreOpt);
+    importOpt->excludes(listOpt, restoreOpt);
+    listOpt->excludes(restoreOpt);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -79,6 +100,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     if (*hostDelayOpt) o.hostVideoDelay = hostVideoDelay;
     if (*hostLengthOpt) o.hostVideoLength = hostVideoLength;
     if (*timeUrlOpt) o.networkTimeUrl = networkTimeUrl;
+    o.autoplayTakesOffers = autoplayOffers == "all";
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     if (o.fast && !o.headless) {
         std::cerr << "--fast only applies to headless runs; add --headless\n";

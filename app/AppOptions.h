@@ -11,6 +11,8 @@ struct AppOptions {
     bool fast = false;
     bool progress = false;
     bool autoplay = false;
+    // --autoplay-offers none: the automatic player takes no reward offer.
+    bool autoplayTakesOffers = true;
     // A scripted run asks for the agreement as a new player's first start would.
     bool askAgreement = false;
     // Print how long the start took, at the first frame of the game scene.
@@ -33,6 +35,11 @@ struct AppOptions {
     std::optional<double> hostVideoDelay;
     std::optional<double> hostVideoLength;
     std::optional<std::string> networkTimeUrl;
+    // Save tools that run without the game's window and stop (app/SaveCommands.h).
+    std::filesystem::path exportSave;
+    std::filesystem::path importSave;
+    bool listBackups = false;
+    std::string restoreBackup;
     int width = 540;
     int height = 960;
     // --width or --height was given: the window opens at that size, not grown to the screen.

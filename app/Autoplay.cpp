@@ -83,8 +83,9 @@ bool Autoplay::Decide() {
     if (AnswerAgreement()) return true;
     if (WindingDown()) return WindDown();
     if (GameDataUtils::IsinGuidance) return FollowTutorial();
-    return HandleGatherPanel() || SlowTracks() || TakeRewardOffers() || TakeListOffers() ||
-           Shop() || Collect() || TapVehicle();
+    const bool offers =
+        takesOffers_ ? SlowTracks() || TakeRewardOffers() || TakeListOffers() : DeclineOffers();
+    return HandleGatherPanel() || offers || Shop() || Collect() || TapVehicle();
 }
 
 bool Autoplay::FollowTutorial() {

@@ -23,6 +23,10 @@ class Autoplay : public platform::EngineSystem {
     // puts away what is open (app/AutoplayWindDown.cpp), so the last frame shows the factory
     // at work.
     void FinishBy(double seconds) { finishBy_ = seconds; }
+    // A player who takes no reward offer: it gathers its income (with the gather and offline
+    // videos) and buys, and puts away any offer that comes up. The progression is designed for
+    // this player; every offer taken comes on top of it.
+    void TakeNoOffers() { takesOffers_ = false; }
 
   private:
     // One look at the screen; false when there was nothing to do.
@@ -49,6 +53,10 @@ class Autoplay : public platform::EngineSystem {
     bool SlowTracks();
     double nextTruckLook_ = 0, nextAchievementsLook_ = 0;
     int achievementPresses_ = 0;  // in the achievements panel now open
+    // With no offers taken: an offer's panel that comes up is closed with Escape, which
+    // leaves without a choice (AutoplayDeclines.cpp).
+    bool DeclineOffers();
+    bool takesOffers_ = true;
     bool WindingDown() const;
     bool WindDown();
 

@@ -160,6 +160,7 @@ bool GameApp::Boot() {
     if (options_.autoplay) {
         autoplay_ = std::make_unique<Autoplay>();
         if (options_.seconds) autoplay_->FinishBy(*options_.seconds);
+        if (!options_.autoplayTakesOffers) autoplay_->TakeNoOffers();
         engine.AddSystem(autoplay_.get());
     }
     engine.AddSystem(events_.get());

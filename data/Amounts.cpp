@@ -11,6 +11,7 @@
 
 #include "core/Log.h"
 #include "data/GameDataUtils.h"
+#include "data/NumberNotation.h"
 
 namespace {
 
@@ -114,6 +115,41 @@ void AppendGrouped(std::string& out, std::string_view digits) {
     }
 }
 
+// An amount of at least 1000 cash units (seven digits or more in thousandths) in scientific or
+// engineering notation: the leading figures of the cash amount, cut to `decimals` decimals
+// with trailing zeros left out, then "e" and the power of ten.
+std::string ExponentText(Digits& digits, std::size_t decimals, NumberNotation notation) {
+    const std::size_t power = digits.size() - 4;  // of the first cash digit
+    const bool engineering = notation == NumberNotation::Engineering;
+    const std::size_t lead = engineering ? power % 3 + 1 : 1;
+    const std::size_t exponent = power - (lead - 1);
+    std::string_view kept = digits.head(std::min(digits.size(), lead + decimals));
+    std::size_t last = kept.size();
+    while (last > lead && kept[last - 1] == '0')
+        --last;
+    std::string out;
+    out.reserve(kept.size() + 8);
+    if (digits.negative()) out += '-';
+    out += kept.substr(0, lead);
+    if (last > lead) {
+        out += '.';
+        out += kept.substr(lead, last - lead);
+    }
+    char exp[24];
+    auto end = std::to_chars(exp, exp + sizeof(exp), exponent).ptr;
+    out += 'e';
+    out.append(exp, end);
+    return out;
+}
+
+// Scientific keeps one decimal more than the letters, so that it never shows fewer figures.
+std::size_t ExponentDecimals(std::size_t letterDecimals, NumberNotation notation) {
+    return notation == NumberNotation::Scientific ? letterDecimals + 1 : letterDecimals;
+}
+
+// The spaced text in the other notations, where the letters would need a unit: two decimals.
+constexpr std::size_t kSpacedExponentDecimals = 2;
+
 }  // namespace
 
 BigInteger GameDataUtils::getBigInteger(int num, int unitNum) {
@@ -150,6 +186,9 @@ std::string GameDataUtils::getUnitOnePointString(const BigInteger& bigNum, int d
     const std::size_t L = digits.size();
     const std::size_t q = L / 3, r = L % 3;
     const std::size_t d = static_cast<std::size_t>(std::max(decimalPlace, 0));
+    const NumberNotation notation = Notation::Current();
+    if (notation != NumberNotation::Letters && L >= 7)
+        return ExponentText(digits, ExponentDecimals(d, notation), notation);
     std::string out;
     if (q >= companyUnitLst.size()) {
         platform::Log::Warning(kOutOfRange);
@@ -202,6 +241,9 @@ std::string GameDataUtils::getUnitSpaceString(const BigInteger& bigNum, int need
     const long groups = (len + 2) / 3;
     const long diff = groups - std::max(needUnitNum, 1);
     const long N = static_cast<long>(companyUnitLst.size());
+    const NumberNotation notation = Notation::Current();
+    if (notation != NumberNotation::Letters && diff >= 1)
+        return ExponentText(digits, kSpacedExponentDecimals, notation);
     std::string out;
     if (diff >= 1 && diff < N) {
         const std::string& unit = Unit(static_cast<std::size_t>(diff));

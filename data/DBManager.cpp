@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "data/DamagedSave.h"
 #include "data/GameDataUtils.h"
+#include "data/NumberNotation.h"
 #include "data/SavedJson.h"
 #include "factory/GameController.h"
 #include "framework/AtlasTextureManage.h"
@@ -35,6 +36,7 @@ LoadReport DBManager::StartLoading() {
     }
     started_ = true;
     pTextureManage = AtlasTextureManage::getInstance();
+    Notation::Use(Notation::Stored());
 
     try {
         ChooseLanguageFirst();
@@ -122,6 +124,7 @@ void DBManager::KeyStoreCustom(std::string_view key, std::string_view value) {
 
 void DBManager::SetDamagedAside(const std::string& key, const std::string& problem, bool commit) {
     std::string aside = DamagedSave::SetAside(key, problem);
+    if (checkingOnly) return;
     Log::TellError("saved progress is damaged: " + problem + ". The damaged value is kept as \"" +
                    aside + "\" and \"" + key + "\" starts again from its first-run values.");
     // Commit the move at once, so a crash before the next save cannot bring the damage back.

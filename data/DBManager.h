@@ -37,6 +37,9 @@ class DBManager : public platform::Component {
     AtlasTextureManage* pTextureManage = nullptr;
     // Achievement kind -> the unit text shown after its progress.
     std::map<std::string, std::string> AchievementsUnitStr;
+    // Loading a save only to see whether it can be loaded (an import, a backup): a damaged key
+    // is set aside in that save's own store as usual, but nothing is told to the player.
+    bool checkingOnly = false;
 
     // Every loader in the game's order. After a broken table no saved progress is loaded (so
     // none can be lost), and SaveData() refuses to run for the rest of the process.

@@ -1,5 +1,6 @@
 #include "data/GameDataUtils.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 
@@ -23,23 +24,11 @@ float GameDataUtils::_currentDiamond() {
 }
 
 void GameDataUtils::set_currentDiamond(float value) {
-    // The shortest text that reads back as the same float ("12.5", not "12.500000").
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os.precision(9);
-    os << value;
-    float back = std::strtof(os.str().c_str(), nullptr);
-    for (int p = 1; p <= 9; ++p) {
-        std::ostringstream shorter;
-        shorter.imbue(std::locale::classic());
-        shorter.precision(p);
-        shorter << value;
-        if (std::strtof(shorter.str().c_str(), nullptr) == back) {
-            _Diamond = shorter.str();
-            return;
-        }
-    }
-    _Diamond = os.str();
+    // The shortest text that reads back as the same float, in plain decimals where that is
+    // shortest ("12.5", "160"; never "12.500000" or "1.6e+02").
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    _Diamond = ec == std::errc() ? std::string(text, end) : std::string("0");
 }
 
 int GameDataUtils::IncomeMultiplier() {

@@ -14,6 +14,7 @@
 #include "data/BuffRecords.h"
 #include "data/EventRecords.h"
 #include "data/LanguageInfor.h"
+#include "data/NumberNotation.h"
 
 struct GameState {
     // Balance and level (amounts in thousandths).
@@ -83,4 +84,7 @@ struct GameState {
     // Other values.
     std::string _EvaluateUrl = "https://play.google.com/store/apps/details?id=com.scrapline.idle";
     BigInteger intshift = BigInteger(1000);
+
+    // How amounts are written (data/NumberNotation.h).
+    NumberNotation numberNotation = NumberNotation::Letters;
 };

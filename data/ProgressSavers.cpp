@@ -3,10 +3,11 @@
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
 #include "data/ProgressJson.h"
+#include "factory/GameRestart.h"
 #include "store/Prefs.h"
 
 bool DBManager::SaveData() {
-    if (GameDataUtils::IsinGuidance) return false;
+    if (GameDataUtils::IsinGuidance || GameRestart::Pending()) return false;
     if (!loaded_) {
         // Saving a store that was never filled would write empty progress over the player's.
         platform::Log::Warning("progress not saved: the game data did not finish loading");

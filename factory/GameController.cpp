@@ -11,9 +11,12 @@
 #include "data/DamagedSave.h"
 #include "data/GameDataUtils.h"
 #include "factory/CircleGuidanceController.h"
+#include "factory/GameRestart.h"
 #include "factory/MapRoot.h"
 #include "factory/PlayerPrompts.h"
+#include "factory/PlayStatistics.h"
 #include "factory/ProgressAutoSave.h"
+#include "factory/SaveBackupSchedule.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/CEventMonitor.h"
 #include "framework/LogicScheduler.h"
@@ -67,6 +70,8 @@ void GameController::Awake() {
     engine.set_targetFrameRate(CommonWorkFlow::TimeHelper::GameIndex);
     engine.set_multiTouchEnabled(false);
     if (!GetComponent<ProgressAutoSave>()) gameObject()->AddComponent<ProgressAutoSave>();
+    if (!GetComponent<SaveBackupSchedule>()) gameObject()->AddComponent<SaveBackupSchedule>();
+    if (!GetComponent<PlayStatistics>()) gameObject()->AddComponent<PlayStatistics>();
     initGameCtrl();
 }
 
@@ -361,6 +366,8 @@ void GameController::PayPendingOfflineIncome() {
 }
 
 bool GameController::SaveAllProgress() {
+    // The saved game was just replaced: the state still on screen is not to be written over it.
+    if (GameRestart::Pending()) return false;
     SaveGatherTime();
     return SDKSupervisorDemo::_ins && SDKSupervisorDemo::_ins->SaveProgress();
 }
@@ -441,6 +448,7 @@ void GameController::OnApplicationFocus(bool) {
 }
 
 void GameController::OnApplicationQuit() {
+    if (GameRestart::Pending()) return;
     // Everything the player was offered is settled first, then saved in one transaction with
     // the stamp, so a quit in any state keeps what was earned.
     if (PanelManager* pm = PanelManager::instance()) pm->SettleOpenPanelsForQuit();

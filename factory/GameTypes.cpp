@@ -27,7 +27,9 @@
 #include "render/SortingLayers.h"
 #include "resources/ComponentRegistry.h"
 #include "screens/GatherTypes.h"
+#include "screens/IdleComfortTypes.h"
 #include "screens/RewardPanelTypes.h"
+#include "screens/SaveToolPanelTypes.h"
 #include "screens/ScreenTypes.h"
 #include "screens/SlowTrackTypes.h"
 #include "services/SDKSupervisorDemo.h"
@@ -88,7 +90,9 @@ void RegisterGameTypes() {
     RegisterScreenTypes();
     RegisterGatherTypes();
     RegisterRewardPanelTypes();
+    RegisterSaveToolPanelTypes();
     RegisterSlowTrackTypes();
+    RegisterIdleComfortTypes();
 }
 
 std::vector<std::string> GameScenes() {

@@ -151,7 +151,7 @@ void ProductsBall::SetDataAndSprite(const CurrentBallData& data, int detalIndex)
 
 void ProductsBall::ActualizeRandomSPBuff() {
     const BaseBuff& sp = GameDataUtils::_AllBuffsList[3];
-    if (sp.duration > 0 && sp.StrID == "RareMetals" && platform::Random::value() <= 0.4f) {
+    if (sp.duration > 0 && sp.StrID == "RareMetals" && platform::Random::value() <= kRareMetalsShare) {
         isRareMetals = true;
         if (_msprite) _msprite->sprite.reset();
         ShowRareMetal(true);
@@ -291,7 +291,7 @@ void ProductsBall::OnSmallBallCollect() {
     GiveBack();
     int m = GameDataUtils::IncomeMultiplier();
     if (isRareMetals) {
-        m *= 3;
+        m *= kRareMetalsFactor;
         isRareMetals = false;
     }
     // Pieces fall out many times a second: the amount is worked out in a number kept for it,

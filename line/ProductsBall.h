@@ -22,6 +22,11 @@ enum class ProductsBallType { Bingger = 0, Normal = 1, Smaller = 2 };
 
 class ProductsBall : public platform::Component {
   public:
+    // While the rare-metals buff runs, this share of the vehicles is rare metal, and each of
+    // its pieces pays this many times the usual.
+    static constexpr float kRareMetalsShare = 0.4f;
+    static constexpr int kRareMetalsFactor = 3;
+
     ProductsBallType _productsBallType = ProductsBallType::Bingger;
     float radio = 0.28f;
     bool isHasTrigger = false;

@@ -1,6 +1,7 @@
 #include "screens/CustonScrollCtrl.h"
 
 #include "data/GameDataUtils.h"
+#include "factory/BatchBuy.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/CEventMonitor.h"
 #include "resources/Resources.h"
@@ -25,7 +26,8 @@ void CustonScrollCtrl::Awake() {
 void CustonScrollCtrl::Start() {
     CommonFlowEventMonitor::AddEventListener(
         kUpdate, ListenerDel<CommonWorkFlow::CEventObj>(this, [](CustonScrollCtrl& me) {
-            me.SetCellDataNotCreate(&GameDataUtils::_ballOptionData);
+            // A batch shows its rows once, when it is bought.
+            if (!BatchBuy::Running()) me.SetCellDataNotCreate(&GameDataUtils::_ballOptionData);
         }));
     auto& rows = GameDataUtils::_ballOptionData;
     AtlasTextureManage* atlas = AtlasTextureManage::getInstance();

@@ -1,6 +1,7 @@
 #include "screens/PatrsCustonScrollCtrl.h"
 
 #include "data/GameDataUtils.h"
+#include "factory/BatchBuy.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/CEventMonitor.h"
 #include "resources/Resources.h"
@@ -31,7 +32,8 @@ void PatrsCustonScrollCtrl::Awake() {
 void PatrsCustonScrollCtrl::Start() {
     CommonFlowEventMonitor::AddEventListener(
         kUpdate, ListenerDel<CEventObj>(this, [](PatrsCustonScrollCtrl& me) {
-            me.SetCellDataNotCreate(&GameDataUtils::_PartsOptionData);
+            // A batch shows its rows once, when it is bought.
+            if (!BatchBuy::Running()) me.SetCellDataNotCreate(&GameDataUtils::_PartsOptionData);
         }));
     CommonFlowEventMonitor::AddEventListener(
         kAppoint, ListenerDel<CEventObj>(this, [](PatrsCustonScrollCtrl& me, CEventObj* e) {

@@ -1,12 +1,18 @@
 #include "screens/SettingsCustonScrollCtrl.h"
 
 #include "data/GameDataUtils.h"
+#include "data/MoneyText.h"
+#include "data/NumberNotation.h"
 #include "framework/AtlasTextureManage.h"
 #include "framework/CEventMonitor.h"
 #include "framework/LogicScheduler.h"
 #include "resources/Resources.h"
 #include "screens/EnumUtils.h"
+#include "screens/Hotkeys.h"
 #include "screens/PanelKit.h"
+#include "screens/UIBackups.h"
+#include "screens/UISaveCode.h"
+#include "screens/UIStatistics.h"
 #include "screens/WebAddressNotice.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -19,6 +25,19 @@ namespace {
 constexpr const char* kRefresh = "SettingsCustonScrollCtrl";
 // The rows' icons by position.
 constexpr const char* kIcons[] = {"ICON_Recovery", "ICON_Private"};
+// Rows after those, by ID.
+const char* IconOfRow(const std::string& id) {
+    if (id == "Notation") return "ICON_Coin";
+    if (id == "Hotkeys") return "ICON_Setting";
+    if (id == "Statistics") return "ICON_Dashboard";
+    if (id == "SaveCode") return "ICON_Note";
+    return nullptr;
+}
+// The amount the notation row writes in the chosen notation: a late-game price.
+const BigInteger& NotationSample() {
+    static const BigInteger sample = *BigInteger::Parse("123456789012345678901234");
+    return sample;
+}
 }  // namespace
 
 // ---- The list ---------------------------------------------------------------------------
@@ -43,9 +62,12 @@ void SettingsCustonScrollCtrl::Start() {
     auto& rows = GameDataUtils::_SettingsOptionData;
     AtlasTextureManage* atlas = AtlasTextureManage::getInstance();
     const std::string pack = EnumUtils::GetTexturePackPath(TexturePackPath::UIMain);
-    for (std::size_t i = 0; i < rows.size() && i < std::size(kIcons); ++i)
-        SetItemData(rows[i], static_cast<int>(i),
-                    atlas ? atlas->LoadAtlasSprite(pack, kIcons[i]) : nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const char* icon = i < std::size(kIcons) ? kIcons[i] : IconOfRow(rows[i]._mStrID);
+        if (icon)
+            SetItemData(rows[i], static_cast<int>(i),
+                        atlas ? atlas->LoadAtlasSprite(pack, icon) : nullptr);
+    }
     SetCellData(&rows);
 }
 
@@ -73,6 +95,13 @@ void UISettingsOptionItem::UpdateContent(OptionData item) {
     SetText(_lebel, Word(item._mlebel));
     SetText(_LebelScend, Word(item._mScnedLabel));
     SetText(_LebelBtnText, Word(item._mButtonText));
+    // The two choices show what is chosen now.
+    if (item._mStrID == "Notation") {
+        SetText(_LebelScend, WithValue(Word(item._mScnedLabel), MoneyText(NotationSample())));
+        SetText(_LebelBtnText, Word(Notation::Name(Notation::Current())));
+    } else if (item._mStrID == "Hotkeys") {
+        SetText(_LebelBtnText, Word(Hotkeys::Enabled() ? "Hotkeys_On" : "Hotkeys_Off"));
+    }
     SetIcon(item._msprite, 0.8f);
     SetActive(_TipsImage, false);
     // The caption takes the whole button, as there is no icon on it.
@@ -103,14 +132,26 @@ void UISettingsOptionItem::OnBtnClick() {
         WebAddressNotice::OpenPage("PrivacyPolicy");
         return;
     }
-    if (_CurrentItem._mStrID == "Recovery") {
-        SetText(_LebelScend, Word("Recovery_None"));
-        if (auto* s = Scheduler())
-            s->Schedule(
-                this,
-                [](UISettingsOptionItem& me) {
-                    SetText(me._LebelScend, Word(me._CurrentItem._mScnedLabel));
-                },
-                kNoteSeconds, "");
+    if (_CurrentItem._mStrID == "Notation") {
+        Notation::Choose(Notation::Next(Notation::Current()));
+        // Every amount on every screen is written again, as after a change of language.
+        Send("UIMainLanguageSetting");
+        Send("UpdateTextMoney");
+        Send(kRefresh);
+        return;
     }
+    if (_CurrentItem._mStrID == "Hotkeys") {
+        Hotkeys::SetEnabled(!Hotkeys::Enabled());
+        Send(kRefresh);
+        return;
+    }
+    if (_CurrentItem._mStrID == "Recovery") {
+        UIBackups::Open();
+        return;
+    }
+    if (_CurrentItem._mStrID == "Statistics") {
+        UIStatistics::Open();
+        return;
+    }
+    if (_CurrentItem._mStrID == "SaveCode") UISaveCode::Open();
 }

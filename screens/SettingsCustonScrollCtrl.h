@@ -1,7 +1,11 @@
-// The settings list of the main screen's settings tab: "Restore Purchases" and "Privacy
-// Policy", each with its icon. Its texts are looked up in the player's language, so they
-// follow a language change. The privacy row opens the privacy policy; the game sells nothing,
-// so the restore row says there is nothing to restore.
+// The settings list of the main screen's settings tab, each row with its icon: "Restore"
+// opens the list of the saved game's backups, "Privacy Policy" the privacy policy, then the
+// number notation and the keyboard's shortcuts, "Statistics" the statistics page and "Save
+// Code" the export and import of the saved game. Its texts are looked up in the player's
+// language, so they follow a language change. The notation row's button names the notation
+// and moves it on (letters, scientific, engineering), its second line shows an amount in it,
+// and every amount on the screens follows at once; the keys row switches the shortcuts on and
+// off.
 #pragma once
 
 #include <string>
@@ -27,9 +31,6 @@ class SettingsCustonScrollCtrl : public CommonWorkFlow::BaseController<OptionDat
 
 class UISettingsOptionItem : public UIOptionItem {
   public:
-    // How long the restore row's answer stays.
-    static constexpr float kNoteSeconds = 3.0f;
-
     void UpdateContent(OptionData item) override;
     void OnItemPointDown(platform::BaseEventData& data) override;
     void OnItemPointUp(platform::BaseEventData& data) override;

@@ -5,6 +5,7 @@
 #include "anim/Animation.h"
 #include "core/Transform.h"
 #include "data/GameDataUtils.h"
+#include "factory/BatchBuy.h"
 #include "factory/GameController.h"
 #include "factory/MapRoot.h"
 #include "framework/AtlasTextureManage.h"
@@ -46,6 +47,7 @@ void UIOptionItem::Awake() {
     _TipsImage = ChildComponent<Image>(root, "Button_Buy/Image");
     ImageBtn = ChildComponent<Image>(root, "Button_Buy/ImageBtn");
     _icon = ChildComponent<Image>(root, "ICON");
+    _batchLevel = ChildComponent<Text>(root, "Button_Buy/Level");
 
     lvup = UiSprite(TexturePackPath::UIMain, "LvUp");
     iconLock = UiSprite(TexturePackPath::UIMain, "ICON_Lock");
@@ -130,7 +132,8 @@ void UIOptionItem::UpdateContent(OptionData item) {
     _CurrentItem = item;
     indexID = item._indexID;
     if (_LebelScend) _LebelScend->set_text(VehicleWorthText(item._mlebelPrice));
-    if (_LebelBtnText) _LebelBtnText->set_text(PriceText(item._mlebelBtntext));
+    ShowBatch(BatchBuy::VehicleQuote(item._indexID), item,
+              BatchBuy::Choice(BatchList::Vehicles) == BatchSize::One);
     if (_lebel) {
         const auto& names = GameDataUtils::_languageInfor.VehicleInfor;
         auto it = names.find(item._mlebel);
@@ -138,6 +141,16 @@ void UIOptionItem::UpdateContent(OptionData item) {
     }
     SetIcon(item.isLock ? ICON_Unlock : item._msprite, 0.8f);
     ApplyButtonState(item);
+}
+
+void UIOptionItem::ShowBatch(const BatchBuy::Quote& quote, OptionData& item, bool singleLevel) {
+    // One level shows the row's own price, as the map keeps it.
+    const platform::BigInteger& price =
+        !singleLevel && quote.levels > 0 ? quote.total : item._mlebelBtntext;
+    if (_LebelBtnText) _LebelBtnText->set_text(PriceText(price));
+    if (_batchLevel) _batchLevel->set_text(BatchLevelText(quote));
+    // One level keeps the map's own refresh of the row; a batch is affordable as a whole.
+    if (!singleLevel) item.isNeedGery = !quote.affordable;
 }
 
 void UIOptionItem::OnItemPointDown(platform::BaseEventData&) {
@@ -189,7 +202,7 @@ void UIOptionItem::OnItemPointExit(platform::BaseEventData& data) {
 }
 
 void UIOptionItem::UpgradesEvent() {
-    if (MapRoot* map = MapRoot::_instance) map->BuyOrUpgrateItemBall(indexID, false);
+    if (MapRoot* map = MapRoot::_instance) BatchBuy::BuyVehicles(*map, indexID);
 }
 
 void UIOptionItem::OnBtnClick() {

@@ -11,6 +11,9 @@
 
 #include "ui/PointerEvents.h"
 
+namespace BatchBuy {
+struct Quote;
+}
 namespace platform {
 class Animation;
 class Button;
@@ -29,6 +32,8 @@ class UIOptionItem : public CommonWorkFlow::BaseCell<OptionData> {
     platform::Image* _TipsImage = nullptr;
     platform::Image* ImageBtn = nullptr;
     platform::Image* _icon = nullptr;
+    // Under the price: the level the batch of the list's switch leads to.
+    platform::Text* _batchLevel = nullptr;
 
     std::shared_ptr<platform::Sprite> lvup, iconLock, iconUnlock, buttonNormal, buttonClick,
         redSprite, ICON_Unlock, vedioImage;
@@ -61,6 +66,8 @@ class UIOptionItem : public CommonWorkFlow::BaseCell<OptionData> {
     // Button state from the record: owned, locked or buyable, and whether it can be afforded.
     void ApplyButtonState(const OptionData& item);
     void SetIcon(const std::shared_ptr<platform::Sprite>& sprite, float scale);
+    // The price and level of the switch's batch on the button; `item` takes its affordability.
+    void ShowBatch(const BatchBuy::Quote& quote, OptionData& item, bool singleLevel);
 
   private:
     bool triggersAdded_ = false;

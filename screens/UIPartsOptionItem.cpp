@@ -7,6 +7,7 @@
 #include "anim/Animation.h"
 #include "core/Transform.h"
 #include "data/GameDataUtils.h"
+#include "factory/BatchBuy.h"
 #include "factory/GameController.h"
 #include "factory/MapRoot.h"
 #include "framework/LogicScheduler.h"
@@ -40,9 +41,13 @@ void UIPartsOptionItem::UpdateContent(OptionData item) {
         _LebelScend->set_text(PartLevelText(
             item._mPromotionLevel,
             General(item._mlebelData) + GameDataUtils::GetUnitLanguageStr(item._munitStr)));
-    if (_LebelBtnText)
-        _LebelBtnText->set_text(item.isMAX ? GameDataUtils::GetUnitLanguageStr("MAX")
-                                           : PriceText(item._mlebelBtntext));
+    if (item.isMAX) {
+        if (_LebelBtnText) _LebelBtnText->set_text(GameDataUtils::GetUnitLanguageStr("MAX"));
+        if (_batchLevel) _batchLevel->set_text("");
+    } else {
+        ShowBatch(BatchBuy::PartQuote(item._indexID), item,
+                  BatchBuy::Choice(BatchList::Parts) == BatchSize::One);
+    }
     if (_lebel) {
         const auto& names = GameDataUtils::_languageInfor.Upgrades;
         auto it = names.find(item._mlebel);
@@ -105,14 +110,14 @@ void UIPartsOptionItem::PartsItemPointDown(platform::BaseEventData&) {
     if (btnAnim) btnAnim->Play();
     if (ImageBtn) ImageBtn->sprite = buttonClick;
     isup = false;
-    if (map) map->BuyOrUpgrateItemParts(_CurrentItem._indexID, false);
+    if (map) BatchBuy::BuyParts(*map, _CurrentItem._indexID);
     Count = 0;
     TimeCounter();
 }
 
 void UIPartsOptionItem::UpgradesEvent() {
     MapRoot* map = _mapRoot ? _mapRoot : MapRoot::_instance;
-    if (map) map->BuyOrUpgrateItemParts(_CurrentItem._indexID, false);
+    if (map) BatchBuy::BuyParts(*map, _CurrentItem._indexID);
 }
 
 void UIPartsOptionItem::VedioToUpgrade() {

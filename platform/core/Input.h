@@ -19,7 +19,28 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None, Escape, Return, Space, Backspace, Left, Right, Up, Down, F12 };
+enum class KeyCode {
+    None,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    F12,
+    F1,
+    // "?", typed with whatever the keyboard layout needs for it.
+    Question,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    B,
+    M,
+};
 
 class Input {
   public:

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string_view>
+
 #include "core/Input.h"
 #include "core/Log.h"
 #include "render/RenderSystem.h"
@@ -95,6 +97,29 @@ KeyCode MapKey(SDL_Keycode k) {
             return KeyCode::Down;
         case SDLK_F12:
             return KeyCode::F12;
+        case SDLK_F1:
+            return KeyCode::F1;
+        case SDLK_QUESTION:
+            return KeyCode::Question;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return KeyCode::Alpha1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return KeyCode::Alpha2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return KeyCode::Alpha3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return KeyCode::Alpha4;
+        case SDLK_5:
+        case SDLK_KP_5:
+            return KeyCode::Alpha5;
+        case SDLK_b:
+            return KeyCode::B;
+        case SDLK_m:
+            return KeyCode::M;
         default:
             return KeyCode::None;
     }
@@ -176,6 +201,8 @@ void Window::Handle(const SDL_Event& e, int h) {
             if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::KeyDown(k);
             break;
         case SDL_TEXTINPUT:
+            // "?" sits on a different key on each layout: it is known by what it types.
+            if (std::string_view(e.text.text) == "?") Input::KeyDown(KeyCode::Question);
             Input::TextTyped(e.text.text);
             break;
         default:

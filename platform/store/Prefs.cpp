@@ -1,5 +1,7 @@
 #include "store/Prefs.h"
 
+#include <utility>
+
 #include "store/SettingsStore.h"
 
 namespace platform {
@@ -23,6 +25,10 @@ SettingsStore& Prefs::Open(const std::filesystem::path& file) {
 
 void Prefs::UseMemory() {
     Current() = SettingsStore::InMemory();
+}
+std::unique_ptr<SettingsStore> Prefs::Swap(std::unique_ptr<SettingsStore> next) {
+    std::swap(Current(), next);
+    return next;
 }
 SettingsStore* Prefs::store() {
     return Current().get();

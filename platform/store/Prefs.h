@@ -20,6 +20,9 @@ class Prefs {
     static SettingsStore& Open(const std::filesystem::path& file);
     // A fresh store in memory only (tests).
     static void UseMemory();
+    // Puts `next` in place of the current store and hands that one back, unsaved and still
+    // open (null when there was none): for a look at other keys through the same calls.
+    static std::unique_ptr<SettingsStore> Swap(std::unique_ptr<SettingsStore> next);
     static SettingsStore* store();
 
     static std::string GetString(std::string_view key, std::string_view def = "");

@@ -44,11 +44,23 @@ const std::map<std::string, Shape>& BuiltIns() {
 }
 
 const std::map<std::string, KeyCode>& KeyNames() {
-    static const std::map<std::string, KeyCode> keys = {
-        {"escape", KeyCode::Escape}, {"return", KeyCode::Return},
-        {"space", KeyCode::Space},   {"backspace", KeyCode::Backspace},
-        {"left", KeyCode::Left},     {"right", KeyCode::Right},
-        {"up", KeyCode::Up},         {"down", KeyCode::Down}};
+    static const std::map<std::string, KeyCode> keys = {{"escape", KeyCode::Escape},
+                                                        {"return", KeyCode::Return},
+                                                        {"space", KeyCode::Space},
+                                                        {"backspace", KeyCode::Backspace},
+                                                        {"left", KeyCode::Left},
+                                                        {"right", KeyCode::Right},
+                                                        {"up", KeyCode::Up},
+                                                        {"down", KeyCode::Down},
+                                                        {"f1", KeyCode::F1},
+                                                        {"?", KeyCode::Question},
+                                                        {"1", KeyCode::Alpha1},
+                                                        {"2", KeyCode::Alpha2},
+                                                        {"3", KeyCode::Alpha3},
+                                                        {"4", KeyCode::Alpha4},
+                                                        {"5", KeyCode::Alpha5},
+                                                        {"b", KeyCode::B},
+                                                        {"m", KeyCode::M}};
     return keys;
 }
 

@@ -11,7 +11,7 @@
 //   drag PATH DX DY S           press, move by (DX, DY) screen pixels over S seconds, release
 //   tap X Y | holdworld X Y S   the same at a world point
 //   dragworld X Y DX DY S       a drag that starts at a world point
-//   key escape|return|space|backspace|left|right|up|down
+//   key escape|return|space|backspace|left|right|up|down|f1|?|1|2|3|4|5|b|m
 //   type TEXT | scroll DELTA | log TEXT
 //
 // The program adds commands of its own (screenshots, dumps) with AddCommand.

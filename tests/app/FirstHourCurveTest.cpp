@@ -1,8 +1,8 @@
-// The first hour of the designed curve, played for real: the game as a process (the autoplay,
-// headless, fast-forward, seeded) from a fresh data folder, with state dumps on cue. At fixed
-// game times it owns the kinds the designed curve (docs/balance.md) owns then, allowing each
-// kind to come up to a quarter of its designed time early or late: the times are chosen
-// between those windows, so the count is exact. A slower line or dearer tables show here
+// The first hour of the designed curve, played for real: the game as a process (the autoplay
+// taking no reward offer, headless, fast-forward, seeded) from a fresh data folder, with state
+// dumps on cue. At fixed game times it owns the kinds the designed curve (docs/balance.md) owns
+// then, allowing each kind to come up to a quarter of its designed time early or late: the times
+// are chosen between those windows, so the count is exact. A slower line or dearer tables show here
 // first; so does a curve that runs ahead of the design.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -54,9 +54,10 @@ int PlayTheGame(const fs::path& dataDir, const fs::path& script, double seconds)
         setenv("LSAN_OPTIONS", suppressions.c_str(), 0);
         const std::string dir = dataDir.string(), cues = script.string(),
                           time = std::to_string(seconds);
-        execl(kGame.c_str(), kGame.c_str(), "--headless", "--fast", "--autoplay", "--host-video",
-              "delay", "--seed", "20240611", "--seconds", time.c_str(), "--data-dir", dir.c_str(),
-              "--script", cues.c_str(), static_cast<char*>(nullptr));
+        execl(kGame.c_str(), kGame.c_str(), "--headless", "--fast", "--autoplay",
+              "--autoplay-offers", "none", "--host-video", "delay", "--seed", "20240611",
+              "--seconds", time.c_str(), "--data-dir", dir.c_str(), "--script", cues.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;

@@ -33,7 +33,7 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
      {"FastCash2H", "FreeGem", "FastCash24H", "FastCash3D", "FastCash7D", "CashX2", "CashX4",
       "CashX8", "CashX16", "CashX32"}},
     {"Shop", {"FreeGem"}},
-    {"Settings", {"Recovery", "Privacy"}},
+    {"Settings", {"Recovery", "Privacy", "Notation", "Hotkeys", "Statistics", "SaveCode"}},
     {"Achievements",
      {"Curshed", "TapAndBreak", "GatherIncome", "LifeTimeCash", "TimeInApp", "BoostTime"}},
     {"unti",
@@ -67,6 +67,18 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
       "CashX16", "CashX32", "FreeGem", "Recovery", "Privacy", "FastCash2H_Info", "FastCash24H_Info",
       "FastCash3D_Info", "FastCash7D_Info", "CashX2_Info", "Permanent", "FreeGem_Info",
       "Recovery_Info", "Privacy_Info", "Restore", "View",
+      // the statistics page, the save-code panel and the backups list
+      "Statistics", "Statistics_Info", "SaveCode", "SaveCode_Info", "SaveCode_Button", "Stat_Title",
+      "Stat_TimePlayed", "Stat_LifetimeCash", "Stat_Crushed", "Stat_Tapped", "Stat_Collections",
+      "Stat_TopSpeed", "Stat_Vehicles", "Stat_Parts", "Stat_DiamondsEarned", "Stat_DiamondsSpent",
+      "Stat_BestIncome", "Stat_Base", "Stat_Permanent", "Stat_Dashboard", "Stat_Lucky",
+      "Stat_Truck", "Stat_Special", "Stat_Delivery", "Stat_Multiplier", "Stat_RareMetals",
+      "Stat_Income", "SaveCode_Title", "SaveCode_Text", "SaveCode_Export",
+      "SaveCode_ImportClipboard", "SaveCode_ImportFile", "SaveCode_Exported",
+      "SaveCode_ExportedFileOnly", "SaveCode_Imported", "SaveCode_Empty", "SaveCode_NotACode",
+      "SaveCode_Newer", "SaveCode_Damaged", "SaveCode_Unloadable", "SaveCode_Unwritable",
+      "SaveCode_NoFile", "Backup_Title", "Backup_Text", "Backup_Refused", "Backup_start",
+      "Backup_hourly", "Backup_before-import", "Backup_before-restore",
       // lucky events
       "4Multi", "4Multi_Info", "4Multi_Button", "8Multi", "8Multi_Info", "8Multi_Button",
       "FreeMoney", "FreeMoney_Info", "FreeGem",
@@ -77,7 +89,12 @@ const std::map<std::string, std::vector<std::string>> kRequiredIds = {
       "Vehicles", "Times", "Earned", "sec",
       // the save notice
       "SaveNotice_Unsaved", "SaveNotice_Failing", "SaveNotice_DamagedFile",
-      "SaveNotice_DamagedKeys", "SaveNotice_UnreadCopy", "SaveNotice_Close"}},
+      "SaveNotice_DamagedKeys", "SaveNotice_UnreadCopy", "SaveNotice_Close",
+      // batch buying, the number notation and the keyboard's shortcuts
+      "BatchToLevel", "Notation", "Notation_Info", "Letters", "Scientific", "Engineering",
+      "Hotkeys", "Hotkeys_Info", "Hotkeys_On", "Hotkeys_Off", "HotkeyList", "HotkeyList_On",
+      "HotkeyList_Off", "KeyName_Space", "Key_Space", "Key_Tabs", "Key_B", "Key_M", "Key_Escape",
+      "Key_Help"}},
 };
 
 json LoadShippedTable() {

@@ -191,3 +191,16 @@ TEST_F(SavedProgress, NothingIsSavedBeforeLoadingHasFinished) {
     EXPECT_EQ(Prefs::GetString("LevelData"), "[1,2,3]");
     EXPECT_FALSE(Prefs::HasKey("UserData"));
 }
+
+TEST(DiamondText, IsTheShortestPlainTextThatReadsBackAsTheSameFloat) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{0, "0"}, {12.5f, "12.5"}, {160, "160"}, {1234.5f, "1234.5"}, {0.1f, "0.1"}};
+    for (const auto& c : cases) {
+        G::set_currentDiamond(c.value);
+        EXPECT_EQ(G::_Diamond, c.text) << c.value;
+        EXPECT_EQ(G::_currentDiamond(), c.value) << c.text;
+    }
+    G::set_currentDiamond(0);
+}

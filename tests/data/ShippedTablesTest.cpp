@@ -2,6 +2,7 @@
 // quick first hour and a long tail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -116,7 +117,15 @@ TEST_F(ShippedTables, ListsHaveTheRowsTheirScreensExpect) {
     }
     ASSERT_FALSE(G::_ShopOptionData.empty());
     EXPECT_EQ(G::_ShopOptionData[0]._mStrID, "FreeGem");
-    ASSERT_EQ(G::_SettingsOptionData.size(), 2u);
+    // The settings list's first two rows take their icons by place; later ones by ID.
+    std::vector<std::string> settings;
+    for (const OptionData& o : G::_SettingsOptionData)
+        settings.push_back(o._mStrID);
+    ASSERT_GE(settings.size(), 4u);
+    EXPECT_EQ(settings[0], "Recovery");
+    EXPECT_EQ(settings[1], "Privacy");
+    for (const char* id : {"Notation", "Hotkeys", "Statistics", "SaveCode"})
+        EXPECT_NE(std::find(settings.begin(), settings.end(), id), settings.end()) << id;
     // The dashboard button promises 30, 60, 90, 120 and 120 more minutes.
     ASSERT_GE(G::_dashboardData.size(), 5u);
     const int minutes[] = {30, 60, 90, 120, 120};

@@ -12,6 +12,7 @@
 #include "core/World.h"
 #include "data/GameDataUtils.h"
 #include "factory/GameController.h"
+#include "factory/GameRestart.h"
 #include "factory/GameTypes.h"
 #include "factory/LoadingScene.h"
 #include "factory/MapRoot.h"
@@ -80,6 +81,7 @@ void GameHarness::ResetGlobals() {
     // The game sets its own layer matrix; a test after it starts from the engine's.
     Physics2D::ResetSettings();
     GameDataUtils::ResetToInitialValues();
+    GameRestart::Cancel();
     CommonWorkFlow::CommonFlowEventMonitor::Clear();
     MSoundManager::soundDemoAudioDatas().clear();
     SDKSupervisorDemo::isInitSDK = false;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/Input.h"
 #include "data/GameDataUtils.h"
 #include "framework/MSoundManager.h"
 #include "render/Sprite.h"
@@ -21,6 +23,7 @@
 #include "store/Prefs.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/ScrollRect.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 
@@ -145,7 +148,7 @@ TEST_F(Settings, PagesWithoutAnAddressOpenNothing) {
 
 namespace {
 
-// The settings tab's list: its two rows with their icons and texts in the player's language;
+// The settings tab's list: its rows with their icons and texts in the player's language;
 // the privacy row opens the privacy policy, the restore row says there is nothing to restore.
 TEST_F(Settings, TheSettingsListShowsItsRowsAndTheirIcons) {
     Press("UI_Canvas/UI/UI_SettingPlane/Button_Close");
@@ -155,18 +158,24 @@ TEST_F(Settings, TheSettingsListShowsItsRowsAndTheirIcons) {
     platform::GameObject* content =
         platform::GameObject::FindInScenes(tab + "Panel_Settings/Content");
     ASSERT_NE(content, nullptr);
-    std::vector<UISettingsOptionItem*> rows;
-    for (std::size_t i = 0; i < content->childCount(); ++i)
-        if (auto* row = content->child(i)->GetComponent<UISettingsOptionItem>();
-            row && content->child(i)->activeInHierarchy())
-            rows.push_back(row);
-    ASSERT_EQ(rows.size(), 2u);
-    const char* ids[] = {"Recovery", "Privacy"};
-    const char* icons[] = {"ICON_Recovery", "ICON_Private"};
-    for (UISettingsOptionItem* row : rows) {
-        const int i = row->dataIndex;
+    // The cells showing rows now, by row.
+    auto shownRows = [&] {
+        std::map<int, UISettingsOptionItem*> rows;
+        for (std::size_t i = 0; i < content->childCount(); ++i)
+            if (auto* row = content->child(i)->GetComponent<UISettingsOptionItem>();
+                row && content->child(i)->activeInHierarchy())
+                rows[row->dataIndex] = row;
+        return rows;
+    };
+    const char* ids[] = {"Recovery", "Privacy", "Notation", "Hotkeys", "Statistics", "SaveCode"};
+    const char* icons[] = {"ICON_Recovery", "ICON_Private",   "ICON_Coin",
+                           "ICON_Setting",  "ICON_Dashboard", "ICON_Note"};
+    ASSERT_EQ(GameDataUtils::_SettingsOptionData.size(), std::size(ids));
+    auto rows = shownRows();
+    ASSERT_GE(rows.size(), 3u);
+    for (const auto& [i, row] : rows) {
         ASSERT_GE(i, 0);
-        ASSERT_LT(i, 2);
+        ASSERT_LT(i, static_cast<int>(std::size(ids)));
         EXPECT_EQ(row->_CurrentItem._mStrID, ids[i]);
         ASSERT_NE(row->_icon->sprite, nullptr);
         EXPECT_EQ(row->_icon->sprite->name(), icons[i]);
@@ -174,18 +183,48 @@ TEST_F(Settings, TheSettingsListShowsItsRowsAndTheirIcons) {
         EXPECT_NE(row->_lebel->text(), ids[i]) << "looked up, not shown as the table has it";
         EXPECT_TRUE(row->_btn->IsInteractable());
     }
-    UISettingsOptionItem* restore = rows[0]->dataIndex == 0 ? rows[0] : rows[1];
-    UISettingsOptionItem* privacy = rows[0]->dataIndex == 1 ? rows[0] : rows[1];
+    ASSERT_TRUE(rows.count(0) && rows.count(1));
+    UISettingsOptionItem* privacy = rows[1];
     const double cash = GameDataUtils::_currentMoney.ToDouble();
-    ASSERT_TRUE(game->Click(restore->_btn->gameObject()));
-    EXPECT_EQ(restore->_LebelScend->text(), GameDataUtils::GetUnitLanguageStr("Recovery_None"));
-    EXPECT_EQ(GameDataUtils::_currentMoney.ToDouble(), cash) << "a row of this list buys nothing";
-    game->Frames(3 * 60 + 5);
-    EXPECT_EQ(restore->_LebelScend->text(), GameDataUtils::GetUnitLanguageStr("Recovery_Info"));
+    // The restore row opens the backups list; Escape puts it away again.
+    ASSERT_TRUE(game->Click(rows[0]->_btn->gameObject()));
+    game->Frames(2);
+    platform::GameObject* backups = platform::GameObject::FindInScenes("UI_Canvas/UI/UIBackups");
+    ASSERT_NE(backups, nullptr);
+    EXPECT_TRUE(backups->activeInHierarchy());
+    platform::Input::KeyDown(platform::KeyCode::Escape);
+    game->Frames(2);
+    EXPECT_FALSE(backups->activeInHierarchy());
     ASSERT_TRUE(game->Click(privacy->_btn->gameObject()));
     ASSERT_NE(WebAddressNotice::Current(), nullptr);
     EXPECT_EQ(WebAddressNotice::Current()->address(),
               *WebAddressNotice::AddressOf("PrivacyPolicy"));
+    platform::Input::KeyDown(platform::KeyCode::Escape);
+    game->Frames(2);
+
+    // Scrolled to its end, the list shows the last rows, and each opens its panel.
+    auto* scroll = platform::GameObject::FindInScenes(tab + "Panel_Settings")
+                       ->GetComponent<platform::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->set_verticalNormalizedPosition(0);
+    game->Frames(5);
+    rows = shownRows();
+    const std::pair<int, const char*> panels[] = {{4, "UI_Canvas/UI/UIStatistics"},
+                                                  {5, "UI_Canvas/UI/UISaveCode"}};
+    for (const auto& [i, path] : panels) {
+        ASSERT_TRUE(rows.count(i)) << ids[i] << " is not shown at the list's end";
+        EXPECT_EQ(rows[i]->_icon->sprite->name(), icons[i]);
+        // The row's own handler: the screenshot script presses these through the pointer.
+        rows[i]->OnBtnClick();
+        game->Frames(2);
+        platform::GameObject* opened = platform::GameObject::FindInScenes(path);
+        ASSERT_NE(opened, nullptr) << ids[i];
+        EXPECT_TRUE(opened->activeInHierarchy()) << ids[i];
+        platform::Input::KeyDown(platform::KeyCode::Escape);
+        game->Frames(2);
+        EXPECT_FALSE(opened->activeInHierarchy()) << ids[i] << " stays open after Escape";
+    }
+    EXPECT_EQ(GameDataUtils::_currentMoney.ToDouble(), cash) << "a row of this list buys nothing";
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ struct Options {
     int jobs = 4;
     double probeMinutes = 10;
     bool noOfflineVideo = false;
+    bool withOffers = false;  // the first sittings' autoplay takes every reward offer
     bool reuseRuns = false;
     fs::path work, plot, game;
 };
@@ -86,6 +87,14 @@ double PlayFor(const std::vector<double>& cues) {
     return (cues.empty() ? 0 : cues.back()) + static_cast<double>(cues.size()) / 60 + 5;
 }
 
+// A run's folder, emptied: only the report's own folders inside --work are ever removed, never
+// the work folder itself or anything else in it.
+void FreshFolder(const fs::path& dir) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir, ec);
+}
+
 std::vector<GameRun> FirstSittings(const Options& o) {
     std::vector<GameRun> runs;
     for (std::uint64_t seed : o.seeds) {
@@ -95,6 +104,8 @@ std::vector<GameRun> FirstSittings(const Options& o) {
         run.seed = seed;
         run.cues = Cues(o.hours * 3600, 10, 3600, 30);
         run.seconds = PlayFor(run.cues);
+        run.takesOffers = o.withOffers;
+        if (!o.reuseRuns) FreshFolder(run.dataDir);
         runs.push_back(run);
     }
     return runs;
@@ -110,7 +121,10 @@ std::vector<GameRun> Probes(const Options& o, int kindCount) {
         run.cues = Cues(o.probeMinutes * 60, 30, 0, 30);
         run.seconds = PlayFor(run.cues);
         std::string error;
-        if (!o.reuseRuns && !WriteTopPartsSave(run.dataDir, n, &error)) run.problem = error;
+        if (!o.reuseRuns) {
+            FreshFolder(run.dataDir);
+            if (!WriteTopPartsSave(run.dataDir, n, &error)) run.problem = error;
+        }
         runs.push_back(run);
     }
     return runs;
@@ -147,6 +161,11 @@ void PrintAssumptions(const Options& o, const Presence& p, double gather,
     std::printf("    the player buys what the autoplay buys (app/AutoplayShopping.h)\n");
     std::printf("  - player level and diamonds after the first sitting stay as they were: the\n");
     std::printf("    model takes no level-ups, diamonds or other offers\n");
+    std::printf("  - the first sittings' autoplay %s\n",
+                o.withOffers ? "takes every reward offer it is shown (--with-offers); the line "
+                               "rates below include what those offers paid"
+                             : "takes no reward offer: it gathers (with the video when one is "
+                               "ready) and buys");
     std::printf("  - offers the autoplay took in the first sittings:");
     bool any = false;
     for (const OfferCount& c : offers)
@@ -178,6 +197,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(2.0, 120.0));
     app.add_flag("--no-offline-video", o.noOfflineVideo,
                  "the later days take the offline income without the video");
+    app.add_flag("--with-offers", o.withOffers,
+                 "the first sittings' autoplay takes every reward offer it is shown (the later "
+                 "days' model still takes none)");
     app.add_flag("--reuse-runs", o.reuseRuns,
                  "read the runs left in --work instead of playing them again (the tables must "
                  "be the ones they were played with)");
@@ -204,7 +226,6 @@ int main(int argc, char** argv) {
     }
     const int kindCount = static_cast<int>(tables.kindCost.size());
     std::error_code ec;
-    if (!o.reuseRuns) fs::remove_all(o.work, ec);
     fs::create_directories(o.work, ec);
 
     std::printf(

@@ -40,13 +40,22 @@ pid_t Start(const fs::path& game, const GameRun& run) {
     std::error_code ec;
     fs::create_directories(run.dataDir / kDumps, ec);
     const fs::path script = WriteScript(run);
-    std::vector<std::string> args = {game.string(),  "--headless",
-                                     "--fast",       "--autoplay",
-                                     "--host-video", "delay",
-                                     "--seed",       std::to_string(run.seed),
-                                     "--seconds",    std::to_string(run.seconds),
-                                     "--data-dir",   run.dataDir.string(),
-                                     "--script",     script.string()};
+    std::vector<std::string> args = {game.string(),
+                                     "--headless",
+                                     "--fast",
+                                     "--autoplay",
+                                     "--host-video",
+                                     "delay",
+                                     "--seed",
+                                     std::to_string(run.seed),
+                                     "--seconds",
+                                     std::to_string(run.seconds),
+                                     "--data-dir",
+                                     run.dataDir.string(),
+                                     "--script",
+                                     script.string(),
+                                     "--autoplay-offers",
+                                     run.takesOffers ? "all" : "none"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

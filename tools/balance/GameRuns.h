@@ -21,6 +21,9 @@ struct GameRun {
     std::uint64_t seed = 1;
     double seconds = 0;        // game time to play
     std::vector<double> cues;  // game times of the state dumps, rising
+    // The autoplay takes the reward offers it is shown; by default it takes none, as the
+    // player the curve is designed for.
+    bool takesOffers = false;
 
     // Filled in by PlayGameRuns.
     std::vector<StateSample> samples;

@@ -11,6 +11,7 @@ Run from the repository root:  python3 tools/ui/make_ui.py
 import json
 import os
 
+import make_idle_ui  # the batch switch, statistics, save, backups and keys panels
 import make_luck_ui
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "resources")
@@ -343,6 +344,8 @@ def tab_panel(i, name, icon, title, list_type):
              ]),
     ]
     if name in ("Upgrades", "Vehicle"):
+        children.append(make_idle_ui.batch_switch("Parts" if name == "Upgrades" else "Vehicles",
+                                                  BODY_H))
         children.append(node("ICON_Exclamation",
                              {"anchor": [0, 0], "pivot": [0.5, 0.5],
                               "anchoredPosition": [tab_x + 176, BODY_H + TAB_H - 20],
@@ -379,7 +382,7 @@ def main_screen():
         node("CommodityPanelGroup", stretch(), None,
              [tab_panel(i, *t) for i, t in enumerate(TABS)]),
     ])
-    return node("UIMainFactory", stretch(), [{"type": "UIMainFactory"}], [
+    return node("UIMainFactory", stretch(), [{"type": "UIMainFactory"}, {"type": "Hotkeys"}], [
         drop,
         *left_widgets(),
         multiple,
@@ -399,9 +402,10 @@ def main_screen():
 
 # ---- List rows -----------------------------------------------------------------------------
 
-def row(name, cell_type, icon_scale):
+def row(name, cell_type, icon_scale, batch=False):
     """A purchase row. The row sizes its picture from the sprite (vehicles at 0.8 of their
-    drawing, parts at their own size); `icon_scale` fits either kind into the icon well."""
+    drawing, parts at their own size); `icon_scale` fits either kind into the icon well. A
+    `batch` row shows the level its batch leads to under the price."""
     return node(name, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                        "sizeDelta": [0, 190]},
                 [{"type": cell_type}, image("ListCell", sliced=True)], [
@@ -422,8 +426,9 @@ def row(name, cell_type, icon_scale):
              [image(color=CLEAR, raycast=True), button(), punch()], [
                  node("ImageBtn", stretch(), [image("Button_green", sliced=True)]),
                  node("Image", local(-92, 4, 62, 62), [image("LvUp")]),
-                 label("Text", stretch(92, 10, 18, 14), "", 40),
-             ]),
+                 label("Text", make_idle_ui.PRICE_WITH_LEVEL if batch else stretch(92, 10, 18, 14),
+                       "", 40),
+             ] + ([make_idle_ui.batch_level()] if batch else [])),
     ])
 
 
@@ -456,9 +461,9 @@ def write(path, data):
 def main():
     write("Prefabs/UI/UIMainFactory.json", main_screen())
     write("Prefabs/UI/UIMainFactorySon/Vehicle/ItemCell.json",
-          row("ItemCell", "UIOptionItem", 1.5))
+          row("ItemCell", "UIOptionItem", 1.5, batch=True))
     write("Prefabs/UI/UIMainFactorySon/Upgrades/PartItemCel.json",
-          row("PartItemCel", "UIPartsOptionItem", 0.85))
+          row("PartItemCel", "UIPartsOptionItem", 0.85, batch=True))
     write("Prefabs/UI/UIGuidanceMask.json", guidance_mask())
     for name, clip in clips().items():
         write("Animations/UI/%s.json" % name, clip)
@@ -468,6 +473,9 @@ def main():
     make_lists_ui.generate(os.path.join(ROOT, ".."))
     import make_slow_ui  # the truck, achievements, settings, rating and agreement panels
     make_slow_ui.write_all(os.path.join(ROOT, ".."))
+    make_idle_ui.write_all(os.path.join(ROOT, ".."))
+    import make_save_tools_ui  # the statistics page, the save-code panel, the backups list
+    make_save_tools_ui.write_all(os.path.join(ROOT, ".."))
 
 
 if __name__ == "__main__":

@@ -8,7 +8,10 @@
 # status widgets (tools/ui/reward-shots.sh, in OUT_DIR/rewards), the boost and shop lists and
 # their panels (tools/ui/lists-shots.sh, in OUT_DIR/lists), and the truck, achievements,
 # settings, rating and agreement panels with the main screen in each of the nine languages
-# (tools/ui/slow-track-shots.sh, in OUT_DIR/slow-tracks).
+# (tools/ui/slow-track-shots.sh, in OUT_DIR/slow-tracks), the lists' batch switch, the
+# notation and keys rows and the key list (tools/ui/idle-shots.sh, in OUT_DIR/idle), and the
+# statistics page, save-code panel and backups list (tools/ui/save-tools-shots.sh, in
+# OUT_DIR/save-tools).
 #
 #   tools/ui/screenshots.sh [OUT_DIR] [LANGUAGES...]   (default build/screenshots, all nine)
 #
@@ -122,3 +125,7 @@ tools/ui/reward-shots.sh "$(dirname "$bin")" "$out/rewards"
 # The boost and shop lists, the dashboard and the level-up panel in each of their states.
 tools/ui/lists-shots.sh "$(dirname "$bin")" "$out/lists" || echo "the lists' pictures failed" >&2
 tools/ui/slow-track-shots.sh build "$out/slow-tracks"
+# The lists' batch switch, the notation and keys rows, the lists in each notation, the key list.
+tools/ui/idle-shots.sh "$(dirname "$bin")" "$out/idle" || echo "the batch and key pictures failed" >&2
+# The statistics page, the save-code panel and the backups list.
+tools/ui/save-tools-shots.sh build "$out/save-tools" || echo "the save tools' pictures failed" >&2
