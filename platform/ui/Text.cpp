@@ -193,15 +193,17 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     int size = resizeTextForBestFit ? FittedSize(scale, rect.width, rect.height) : fontSize;
     const TextAlign align =
         rt->readsRightToLeft() ? Mirrored(HorizontalOf(alignment)) : HorizontalOf(alignment);
-    TextRequest req{shown_,
-                    std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))),
-                    bold,
-                    horizontalOverflow == HorizontalWrapMode::Wrap
-                        ? std::max(1, static_cast<int>(rect.width * scale))
-                        : 0,
-                    align,
-                    lineSpacing,
-                    Services().language};
+    // Filled in place: the request keeps the room of its texts from frame to frame.
+    TextRequest& req = drawRequest_;
+    req.text = shown_;
+    req.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    req.bold = bold;
+    req.maxWidth = horizontalOverflow == HorizontalWrapMode::Wrap
+                       ? std::max(1, static_cast<int>(rect.width * scale))
+                       : 0;
+    req.align = align;
+    req.lineSpacing = lineSpacing;
+    req.language = Services().language;
     auto rendered = Services().cache.Get(req);
     if (!rendered || !rendered->surface) return;
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/Graphic.h"
+#include "ui/text/TextRequest.h"
 
 namespace platform {
 
@@ -81,6 +82,7 @@ class Text : public Graphic {
         std::string language;
     };
     mutable Fit fit_;
+    TextRequest drawRequest_;
     std::string text_;
     std::string shown_;
     std::optional<Color> markupColor_;

@@ -10,8 +10,13 @@ std::size_t TextCache::CostOf(const RenderedText& text) {
 }
 
 std::shared_ptr<const RenderedText> TextCache::Get(const TextRequest& request) {
-    // Requests that render alike share an entry.
-    TextRequest key = Sanitized(request);
+    // Requests that render alike share an entry. A request that needs no tidying (nearly all)
+    // is looked up as it is: a hit, every frame of a shown text, copies nothing.
+    if (IsSanitized(request)) return Find(request);
+    return Find(Sanitized(request));
+}
+
+std::shared_ptr<const RenderedText> TextCache::Find(const TextRequest& key) {
     if (auto it = index_.find(key); it != index_.end()) {
         ++hits_;
         lru_.splice(lru_.begin(), lru_, it->second);
@@ -22,7 +27,7 @@ std::shared_ptr<const RenderedText> TextCache::Get(const TextRequest& request) {
     const std::size_t cost = CostOf(*text);
     if (cost > budget_) return text;
     lru_.push_front(Entry{key, text, cost});
-    index_.emplace(std::move(key), lru_.begin());
+    index_.emplace(key, lru_.begin());
     bytes_ += cost;
     EvictToBudget();
     return text;

@@ -39,6 +39,7 @@ class TextCache {
     double HitRate() const;
 
   private:
+    std::shared_ptr<const RenderedText> Find(const TextRequest& key);
     struct Entry {
         TextRequest request;
         std::shared_ptr<const RenderedText> text;

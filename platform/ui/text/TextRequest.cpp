@@ -42,4 +42,12 @@ TextRequest Sanitized(TextRequest r) {
     return r;
 }
 
+bool IsSanitized(const TextRequest& r) {
+    return r.pixelSize >= 1 && r.pixelSize <= kMaxPixelSize && r.maxWidth >= 0 &&
+           std::isfinite(r.lineSpacing) && r.lineSpacing >= 0.0f &&
+           r.lineSpacing <= kMaxLineSpacing && !std::signbit(r.lineSpacing) &&
+           (r.align == TextAlign::Left || r.align == TextAlign::Center ||
+            r.align == TextAlign::Right);
+}
+
 }  // namespace platform

@@ -34,5 +34,7 @@ struct TextRequestHash {
 // negative wrap width and a non-finite spacing reset), so that equal-looking requests share
 // one cache entry and bad values from data files cannot break the layout.
 TextRequest Sanitized(TextRequest request);
+// Whether Sanitized would leave the request as it is.
+bool IsSanitized(const TextRequest& request);
 
 }  // namespace platform

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "TextTestFonts.h"
 
 namespace platform {
@@ -59,6 +63,37 @@ TEST_F(TextCacheTest, RequestsThatRenderAlikeShareAnEntry) {
     cache.Get({.text = "Cash", .pixelSize = 1, .maxWidth = -1, .lineSpacing = std::nanf("")});
     EXPECT_EQ(cache.misses(), 1u);
     EXPECT_EQ(cache.hits(), 2u);
+}
+
+TEST_F(TextCacheTest, ATidyRequestAndAnUntidyOneThatRendersAlikeFindTheSameEntry) {
+    struct Case {
+        const char* name;
+        TextRequest tidy, untidy;
+    };
+    const std::vector<Case> cases = {
+        {"size", {.text = "Cash", .pixelSize = 1}, {.text = "Cash", .pixelSize = -3}},
+        {"wrap width", {.text = "Cash", .maxWidth = 0}, {.text = "Cash", .maxWidth = -8}},
+        {"spacing of minus zero",
+         {.text = "Cash", .lineSpacing = 0.0f},
+         {.text = "Cash", .lineSpacing = -0.0f}},
+        {"spacing not a number",
+         {.text = "Cash", .lineSpacing = 1.0f},
+         {.text = "Cash", .lineSpacing = std::nanf("")}},
+        {"alignment out of range",
+         {.text = "Cash", .align = TextAlign::Left},
+         {.text = "Cash", .align = static_cast<TextAlign>(7)}},
+    };
+    for (const Case& c : cases) {
+        for (bool tidyFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (tidyFirst ? ", tidy first" : ", untidy first"));
+            TextCache cache(rasterizer);
+            const auto first = cache.Get(tidyFirst ? c.tidy : c.untidy);
+            const auto second = cache.Get(tidyFirst ? c.untidy : c.tidy);
+            EXPECT_EQ(first, second);
+            EXPECT_EQ(cache.misses(), 1u);
+            EXPECT_EQ(cache.size(), 1u);
+        }
+    }
 }
 
 TEST_F(TextCacheTest, EvictsTheLeastRecentlyUsedOnceOverBudget) {
