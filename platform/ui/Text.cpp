@@ -142,29 +142,49 @@ int Text::FittedSize(float scale, float width, float height) const {
     return size;
 }
 
+Text::MeasuredSize Text::Measured(int pixelSize, int maxWidth) const {
+    MeasureMemo& m = measured_;
+    const TextAlign align = HorizontalOf(alignment);
+    const std::string& language = Services().language;
+    if (m.text != shown_ || m.bold != bold || m.language != language || m.align != align ||
+        m.lineSpacing != lineSpacing) {
+        m.text = shown_;
+        m.bold = bold;
+        m.language = language;
+        m.align = align;
+        m.lineSpacing = lineSpacing;
+        m.sizes.clear();
+    }
+    for (const MeasuredSize& s : m.sizes)
+        if (s.pixelSize == pixelSize && s.maxWidth == maxWidth) return s;
+    TextLayout layout = Services().rasterizer.Measure(
+        TextRequest{shown_, pixelSize, bold, maxWidth, align, lineSpacing, language});
+    // A text that keeps changing its scale tries few sizes again and again; a bound keeps the
+    // list short for one that does not.
+    if (m.sizes.size() >= 64) m.sizes.clear();
+    m.sizes.push_back(
+        {pixelSize, maxWidth, layout.width, layout.height, layout.boxHeight, layout.LineCount()});
+    return m.sizes.back();
+}
+
 int Text::FitNow(float scale, float width, float height) const {
     // The largest size from the range whose layout fits the rectangle.
     int lo = resizeTextMinSize, hi = std::max(resizeTextMinSize, resizeTextMaxSize);
     int best = lo;
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
-        TextRequest r{shown_,
-                      std::max(1, static_cast<int>(std::lround(static_cast<float>(mid) * scale))),
-                      bold,
-                      horizontalOverflow == HorizontalWrapMode::Wrap
-                          ? std::max(1, static_cast<int>(width * scale))
-                          : 0,
-                      HorizontalOf(alignment),
-                      lineSpacing,
-                      Services().language};
-        TextLayout layout = Services().rasterizer.Measure(r);
+        const MeasuredSize layout =
+            Measured(std::max(1, static_cast<int>(std::lround(static_cast<float>(mid) * scale))),
+                     horizontalOverflow == HorizontalWrapMode::Wrap
+                         ? std::max(1, static_cast<int>(width * scale))
+                         : 0);
         // A line in a taller face may stand out of the box a little: its letters are no
         // taller. Several such lines add up, so wrapped text must also fit by its own height
         // (with a little of that room to spare), or it runs out of its box.
         const float room = height * scale + 0.5f;
         bool fits = static_cast<float>(layout.width) <= width * scale + 0.5f &&
                     static_cast<float>(layout.boxHeight) <= room &&
-                    (layout.LineCount() <= 1 || static_cast<float>(layout.height) <= room * 1.1f);
+                    (layout.lines <= 1 || static_cast<float>(layout.height) <= room * 1.1f);
         if (fits) {
             best = mid;
             lo = mid + 1;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/Graphic.h"
 #include "ui/text/TextRequest.h"
@@ -69,8 +70,11 @@ class Text : public Graphic {
     // Which regional glyph forms CJK texts use ("ja", "ko", "zh-cn"; "" guesses per text).
     static void SetLanguageHint(std::string language);
 
-  private:
+    // The size a best-fit text takes in a box of width x height canvas units drawn at `scale`
+    // screen pixels per unit (kept from the last time while nothing of that changed).
     int FittedSize(float scale, float width, float height) const;
+
+  private:
     int FitNow(float scale, float width, float height) const;
     // The last fitted size and what it was fitted for: laying a text out again each frame is
     // the dearest part of drawing it.
@@ -82,6 +86,22 @@ class Text : public Graphic {
         std::string language;
     };
     mutable Fit fit_;
+    // The sizes the fit has measured the shown text at: a text whose scale changes every frame
+    // (a pulsing button) is fitted again each frame, mostly at sizes measured before.
+    struct MeasuredSize {
+        int pixelSize = 0, maxWidth = 0;
+        int width = 0, height = 0, boxHeight = 0, lines = 0;
+    };
+    struct MeasureMemo {
+        std::string text;
+        bool bold = false;
+        std::string language;
+        TextAlign align = TextAlign::Left;
+        float lineSpacing = 1;
+        std::vector<MeasuredSize> sizes;
+    };
+    MeasuredSize Measured(int pixelSize, int maxWidth) const;
+    mutable MeasureMemo measured_;
     TextRequest drawRequest_;
     std::string text_;
     std::string shown_;

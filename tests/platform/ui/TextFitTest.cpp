@@ -85,3 +85,50 @@ INSTANTIATE_TEST_SUITE_P(Scripts, TextFitTest,
                          [](const auto& info) { return "Caption" + std::to_string(info.index); });
 
 }  // namespace
+
+// A text whose scale changes every frame (a pulsing button) is fitted again each frame from the
+// sizes it measured before: it must take the size a text fitted afresh takes, whatever came
+// before, also after its words, its wrapping or its box change.
+TEST(TextFitAcrossScales, ATextFittedAgainAndAgainTakesTheSizeOfOneFittedAfresh) {
+    World::Reset();
+    Engine::Get().Reset();
+    RegisterPlatformTypes();
+    RenderSystem render;
+    ASSERT_TRUE(render.Init(540, 960));
+    auto make = [](const std::string& text, bool wrap) {
+        auto* t = GameObject::Create("T", nullptr, true)->AddComponent<Text>();
+        t->set_text(text);
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = 10;
+        t->resizeTextMaxSize = 48;
+        t->horizontalOverflow = wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+        return t;
+    };
+    struct Step {
+        const char* text;
+        bool wrap;
+        float width;
+    };
+    const Step steps[] = {{"Level mode", false, 134},
+                          {"Level mode", false, 90},
+                          {"等级模式", false, 90},
+                          {"وضع المستويات", true, 90},
+                          {"Level mode and more words", true, 120}};
+    Text* pulsing = make("", false);
+    for (const Step& step : steps) {
+        pulsing->set_text(step.text);
+        pulsing->horizontalOverflow =
+            step.wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+        for (int i = 0; i < 160; ++i) {
+            // Up from half size and back down, as a pulse goes.
+            const float scale = 0.5f + 0.0131f * static_cast<float>(i < 80 ? i : 160 - i);
+            Text* fresh = make(step.text, step.wrap);
+            ASSERT_EQ(pulsing->FittedSize(scale, step.width, 40),
+                      fresh->FittedSize(scale, step.width, 40))
+                << step.text << " at scale " << scale;
+            DestroyImmediate(fresh->gameObject());
+        }
+    }
+    World::Reset();
+    Engine::Get().Reset();
+}
