@@ -13,8 +13,8 @@
 #include "factory/CircleGuidanceController.h"
 #include "factory/GameRestart.h"
 #include "factory/MapRoot.h"
-#include "factory/PlayerPrompts.h"
 #include "factory/PlayStatistics.h"
+#include "factory/PlayerPrompts.h"
 #include "factory/ProgressAutoSave.h"
 #include "factory/SaveBackupSchedule.h"
 #include "framework/AtlasTextureManage.h"
@@ -375,14 +375,20 @@ bool GameController::SaveAllProgress() {
 // ---- Income and experience --------------------------------------------------------------
 
 BigInteger GameController::caculateUnLuckType() const {
-    BigInteger sum(0);
-    int count = 0;
+    BigInteger amount;
+    caculateUnLuckTypeInto(amount);
+    return amount;
+}
+
+void GameController::caculateUnLuckTypeInto(BigInteger& out) const {
+    out.SetZero();
+    long count = 0;
     for (const OptionData& row : GameDataUtils::_ballOptionData) {
         if (!row.IsUpgrades) continue;
-        sum += row._mlebelPrice;
+        out += row._mlebelPrice;
         ++count;
     }
-    return sum * BigInteger(count);
+    out *= count;
 }
 
 void GameController::AddCurrentExpUnit(const BigInteger& money) {

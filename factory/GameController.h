@@ -92,6 +92,8 @@ class GameController : public platform::Component {
 
     // Base income per second: the sum of the owned kinds' worths times their number.
     platform::BigInteger caculateUnLuckType() const;
+    // The same into a kept number, taking no memory once it has room.
+    void caculateUnLuckTypeInto(platform::BigInteger& out) const;
     void AddCurrentExpUnit(const platform::BigInteger& money);
     // The three background-time analytics events; their counters start again from 0.
     void WhenKillSendMesg();

@@ -6,6 +6,27 @@
 
 using platform::BigInteger;
 
+namespace {
+
+// The line's average factor while rare metals run, in thousandths; 1000 otherwise.
+int RareMetalsThousandths() {
+    const BaseBuff& special = GameDataUtils::_AllBuffsList[3];
+    if (special.duration <= 0 || special.StrID != "RareMetals") return 1000;
+    return 1000 + static_cast<int>((ProductsBall::kRareMetalsFactor - 1) *
+                                       ProductsBall::kRareMetalsShare * 1000.0f +
+                                   0.5f);
+}
+
+}  // namespace
+
+void IncomeBreakdown::TotalInto(BigInteger& out) {
+    out.SetZero();
+    if (GameController* gc = GameController::_instance) gc->caculateUnLuckTypeInto(out);
+    out *= static_cast<long>(GameDataUtils::IncomeMultiplier());
+    out *= static_cast<long>(RareMetalsThousandths());
+    out.DivideInPlace(1000);
+}
+
 IncomeBreakdown IncomeBreakdown::Now() {
     IncomeBreakdown b;
     if (GameController* gc = GameController::_instance) b.base = gc->caculateUnLuckType();
@@ -24,15 +45,8 @@ IncomeBreakdown IncomeBreakdown::Now() {
         b.slots.push_back({k.what, slot.Multi, k.timed ? slot.duration : -1});
     }
     b.multiplier = GameDataUtils::IncomeMultiplier();
-    const BaseBuff& special = s[3];
-    if (special.duration > 0 && special.StrID == "RareMetals") {
-        const int extra = static_cast<int>((ProductsBall::kRareMetalsFactor - 1) *
-                                               ProductsBall::kRareMetalsShare * 1000.0f +
-                                           0.5f);
-        b.rareMetalsThousandths = 1000 + extra;
-        b.rareMetalsSecondsLeft = special.duration;
-    }
-    b.total =
-        b.base * BigInteger(b.multiplier) * BigInteger(b.rareMetalsThousandths) / BigInteger(1000);
+    b.rareMetalsThousandths = RareMetalsThousandths();
+    if (b.rareMetalsThousandths != 1000) b.rareMetalsSecondsLeft = s[3].duration;
+    TotalInto(b.total);
     return b;
 }

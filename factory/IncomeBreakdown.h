@@ -30,4 +30,7 @@ struct IncomeBreakdown {
     platform::BigInteger total;  // base x multiplier x rare metals / 1000
 
     static IncomeBreakdown Now();
+    // Only the total, into a kept number: what a once-a-second look needs, without the
+    // memory of a whole breakdown.
+    static void TotalInto(platform::BigInteger& out);
 };

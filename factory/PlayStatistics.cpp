@@ -85,18 +85,20 @@ void PlayStatistics::LoopLook() {
 void PlayStatistics::Look() {
     // The tutorial is played again from the start; what happens in it is not kept.
     if (GameDataUtils::IsinGuidance) return;
-    const PlayFigures before = figures_;
+    bool changed = false;
     const float diamonds = GameDataUtils::_currentDiamond();
     if (primed_) {
         const float change = diamonds - lastDiamonds_;
         if (change > 0) figures_.diamondsEarned += change;
         if (change < 0) figures_.diamondsSpent -= change;
+        changed = change != 0;
     }
     lastDiamonds_ = diamonds;
     primed_ = true;
-    const platform::BigInteger income = IncomeBreakdown::Now().total;
-    if (income > figures_.bestIncome) figures_.bestIncome = income;
-    if (figures_.diamondsEarned != before.diamondsEarned ||
-        figures_.diamondsSpent != before.diamondsSpent || figures_.bestIncome != before.bestIncome)
-        Prefs::SetString(PlayFigures::kKey, figures_.ToJson());
+    IncomeBreakdown::TotalInto(income_);
+    if (income_ > figures_.bestIncome) {
+        figures_.bestIncome = income_;
+        changed = true;
+    }
+    if (changed) Prefs::SetString(PlayFigures::kKey, figures_.ToJson());
 }

@@ -40,4 +40,5 @@ class PlayStatistics : public platform::Component {
     PlayFigures figures_;
     float lastDiamonds_ = 0;
     bool primed_ = false;
+    platform::BigInteger income_;  // kept between looks, so a look takes no memory
 };

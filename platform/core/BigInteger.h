@@ -50,6 +50,17 @@ class BigInteger {
         return *this;
     }
     BigInteger& operator/=(const BigInteger& o) { return *this = *this / o; }
+    // By a plain positive number, truncating toward zero, in place (a named call, so that
+    // dividing by a negative int never picks it).
+    void DivideInPlace(unsigned long d) {
+        if (d == 0) {
+            *this = *this / BigInteger(0);
+            return;
+        }
+        mpz_tdiv_q_ui(v_.get_mpz_t(), v_.get_mpz_t(), d);
+    }
+    // Zero, keeping the room the value had.
+    void SetZero() { mpz_set_ui(v_.get_mpz_t(), 0); }
     BigInteger& operator++() {
         ++v_;
         return *this;

@@ -69,3 +69,18 @@ TEST(BigInteger, MultipliedInPlaceByAPlainNumberAsByABigOne) {
         EXPECT_EQ(v, large * BigInteger(m)) << m;
     }
 }
+
+TEST(BigInteger, DividedInPlaceByAPlainNumberTruncatesAsTheOperatorDoes) {
+    for (const char* text : {"0", "999", "1000", "-1999", "123456789012345678901234567890"}) {
+        const BigInteger v = *BigInteger::Parse(text);
+        BigInteger in = v;
+        in.DivideInPlace(1000);
+        EXPECT_EQ(in, v / BigInteger(1000)) << text;
+    }
+    BigInteger z = *BigInteger::Parse("42");
+    z.DivideInPlace(0);
+    EXPECT_EQ(z, BigInteger(0)) << "by zero gives 0, as the operator does";
+    BigInteger kept = *BigInteger::Parse("1" + std::string(60, '0'));
+    kept.SetZero();
+    EXPECT_TRUE(kept.IsZero());
+}
