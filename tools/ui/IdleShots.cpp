@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ShotLists.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
 #include "data/DBManager.h"
@@ -34,14 +35,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kTabs = "UI_Canvas/UI/UIMainFactory/UIRL/CommodityPanelGroup/";
-
-std::vector<std::string> SplitList(const std::string& s) {
-    std::vector<std::string> out;
-    std::stringstream in(s);
-    for (std::string item; std::getline(in, item, ',');)
-        if (!item.empty()) out.push_back(item);
-    return out;
-}
 
 void Send(const char* event) {
     CommonWorkFlow::CommonFlowEventMonitor::DisPatchEvent(event, nullptr);

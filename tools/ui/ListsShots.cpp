@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ShotLists.h"
 #include "core/BigInteger.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -46,14 +47,6 @@ namespace fs = std::filesystem;
 using platform::BigInteger;
 
 namespace {
-
-std::vector<std::string> SplitList(const std::string& s) {
-    std::vector<std::string> out;
-    std::stringstream in(s);
-    for (std::string item; std::getline(in, item, ',');)
-        if (!item.empty()) out.push_back(item);
-    return out;
-}
 
 bool WriteUiDump(const fs::path& file) {
     std::FILE* f = std::fopen(file.string().c_str(), "w");
