@@ -195,6 +195,22 @@ int Text::FitNow(float scale, float width, float height) const {
     return best;
 }
 
+float Text::RenderScaleFor(float scale) {
+    // A pulse stays within this share of the scale it started at.
+    constexpr float kWaver = 0.08f;
+    // Frames at one scale after which the text is rendered at it, picture or not.
+    constexpr int kSettleFrames = 20;
+    if (scale == lastScale_) {
+        ++steadyFrames_;
+    } else {
+        lastScale_ = scale;
+        steadyFrames_ = 0;
+    }
+    const bool wavering = renderScale_ > 0 && std::fabs(scale / renderScale_ - 1) <= kWaver;
+    if (!wavering || steadyFrames_ >= kSettleFrames) renderScale_ = scale;
+    return renderScale_;
+}
+
 void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt || shown_.empty()) return;
@@ -210,16 +226,17 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     // Screen pixels per canvas unit: the text is drawn at the size it shows at.
     float scale = std::sqrt(std::fabs(toPixels.Determinant()));
     if (scale <= 0) return;
-    int size = resizeTextForBestFit ? FittedSize(scale, rect.width, rect.height) : fontSize;
+    const float at = RenderScaleFor(scale);
+    int size = resizeTextForBestFit ? FittedSize(at, rect.width, rect.height) : fontSize;
     const TextAlign align =
         rt->readsRightToLeft() ? Mirrored(HorizontalOf(alignment)) : HorizontalOf(alignment);
     // Filled in place: the request keeps the room of its texts from frame to frame.
     TextRequest& req = drawRequest_;
     req.text = shown_;
-    req.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    req.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * at)));
     req.bold = bold;
     req.maxWidth = horizontalOverflow == HorizontalWrapMode::Wrap
-                       ? std::max(1, static_cast<int>(rect.width * scale))
+                       ? std::max(1, static_cast<int>(rect.width * at))
                        : 0;
     req.align = align;
     req.lineSpacing = lineSpacing;
@@ -228,7 +245,7 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     if (!rendered || !rendered->surface) return;
 
     const int outlinePixels =
-        outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
+        outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * at))) : 0;
     if (rendered != rendered_ || !image_) {
         image_ = std::make_unique<MipChain>(MipChain::FromCoverage(rendered->surface.get()));
         rendered_ = rendered;
@@ -239,8 +256,8 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
         outlinePixels_ = outlinePixels;
     }
 
-    float w = static_cast<float>(rendered->width()) / scale;
-    float h = static_cast<float>(rendered->height()) / scale;
+    float w = static_cast<float>(rendered->width()) / at;
+    float h = static_cast<float>(rendered->height()) / at;
     float x = rect.x, y = rect.y;
     switch (align) {
         case TextAlign::Left:
@@ -281,7 +298,7 @@ void Text::DrawGraphic(RenderContext& ctx, const Affine2D& toPixels, float alpha
     if (outlinePixels > 0 && outline_ && !outline_->empty()) {
         Color oc = outlineColor;
         oc.a *= c.a;
-        const float o = static_cast<float>(outlinePixels) / scale;
+        const float o = static_cast<float>(outlinePixels) / at;
         ctx.DrawImage(*outline_, tw + 2 * outlinePixels, th + 2 * outlinePixels, toPixels,
                       Rect(x - o, y - o, w + 2 * o, h + 2 * o), oc);
     }

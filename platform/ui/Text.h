@@ -111,6 +111,14 @@ class Text : public Graphic {
     // The outline drawn under the text, made from the text's own picture.
     std::unique_ptr<MipChain> outline_;
     int outlinePixels_ = 0;
+    // The scale the text is laid out and rendered at. A text whose scale wavers by a few
+    // percent from frame to frame (a pulsing button) keeps the picture it has and is drawn
+    // from it scaled, rather than laid out and rendered anew each frame; a scale that settles
+    // elsewhere, or moves further, is rendered at exactly.
+    float RenderScaleFor(float scale);
+    float renderScale_ = 0;
+    float lastScale_ = 0;
+    int steadyFrames_ = 0;
 };
 
 }  // namespace platform

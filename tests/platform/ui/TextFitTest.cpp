@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -11,11 +12,14 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/World.h"
+#include "render/DisplayList.h"
+#include "render/RenderContext.h"
 #include "render/RenderSystem.h"
 #include "render/Screen.h"
 #include "ui/Canvas.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+#include "ui/text/TextCache.h"
 
 using namespace platform;
 
@@ -129,6 +133,46 @@ TEST(TextFitAcrossScales, ATextFittedAgainAndAgainTakesTheSizeOfOneFittedAfresh)
             DestroyImmediate(fresh->gameObject());
         }
     }
+    World::Reset();
+    Engine::Get().Reset();
+}
+
+// A pulsing button's caption is rendered once and drawn from that picture while its scale
+// wavers by a few percent; a scale that moves further, or settles, is rendered at exactly.
+TEST(TextAtAWaveringScale, IsDrawnFromOnePictureAndRenderedAgainOnceItSettles) {
+    World::Reset();
+    Engine::Get().Reset();
+    RegisterPlatformTypes();
+    RenderSystem render;
+    ASSERT_TRUE(render.Init(540, 960));
+    auto* text = GameObject::Create("T", nullptr, true)->AddComponent<Text>();
+    // Words no other test draws, so that what the shared cache holds is this test's.
+    text->set_text("A caption that pulses");
+    text->fontSize = 30;
+    dynamic_cast<RectTransform*>(text->transform())->set_sizeDelta({200, 40});
+    DisplayList list;
+    auto drawAt = [&](float scale) {
+        list.Begin(540, 960);
+        RenderContext ctx(list);
+        text->DrawGraphic(ctx, Affine2D::TRS({270, 480, 0}, 0, {scale, scale, 1}), 1);
+    };
+    TextCache& cache = Text::Cache();
+    const auto misses = [&] { return cache.misses(); };
+
+    drawAt(1.0f);
+    const auto first = misses();
+    for (int i = 0; i < 120; ++i)
+        drawAt(1.0f + 0.05f * std::sin(static_cast<float>(i) * 0.3f));
+    EXPECT_EQ(misses(), first) << "the pulse drew from the first picture";
+    EXPECT_GT(list.size(), 0u) << "and it was drawn";
+
+    drawAt(1.5f);
+    EXPECT_EQ(misses(), first + 1) << "a scale half as large again is rendered at once";
+
+    // Settled a little off the picture's scale: after a few frames, rendered exactly.
+    for (int i = 0; i < 30; ++i)
+        drawAt(1.53f);
+    EXPECT_EQ(misses(), first + 2);
     World::Reset();
     Engine::Get().Reset();
 }
