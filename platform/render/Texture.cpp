@@ -90,7 +90,12 @@ class DecodePool {
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                if (stopping_) return;
+                if (stopping_) {
+                    // A failed decode left SDL's error text in this thread's storage, which
+                    // SDL frees by itself only for threads it started.
+                    SDL_TLSCleanup();
+                    return;
+                }
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }

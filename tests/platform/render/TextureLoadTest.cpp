@@ -91,6 +91,16 @@ TEST_P(TextureLoad, AFileDamagedPastItsHeaderIsReportedWhenDecodedAndDrawsNothin
     EXPECT_NE(log.errors()[0].find("damaged.png"), std::string::npos) << log.text();
 }
 
+// A picture's signature and a header chunk that gives it no width and no height.
+std::string ZeroSizeHeader() {
+    static const char bytes[] =
+        "\x89PNG\r\n\x1a\n"
+        "\0\0\0\x0d"
+        "IHDR"
+        "\0\0\0\0\0\0\0\0\x08\x06\0\0\0";
+    return std::string(bytes, sizeof bytes - 1);
+}
+
 TEST_P(TextureLoad, AFileThatIsNoPictureLoadsNothingAndSaysWhich) {
     struct Case {
         const char* name;
@@ -100,8 +110,7 @@ TEST_P(TextureLoad, AFileThatIsNoPictureLoadsNothingAndSaysWhich) {
         {"empty.png", ""},
         {"text.png", "not a picture at all, only words"},
         {"headerless.png", std::string("\x89PNG\r\n\x1a\n", 8)},
-        {"zero-size.png",
-         std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\0\x08\x06\0\0\0", 33)},
+        {"zero-size.png", ZeroSizeHeader()},
     };
     for (const Case& c : cases) {
         const auto file = folder.path() / c.name;
