@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "ShotLists.h"
+#include "ShotTools.h"
 #include "core/BigInteger.h"
 #include "core/Clock.h"
 #include "core/Engine.h"
@@ -44,20 +44,11 @@
 #include "screens/UIGather.h"
 #include "store/Prefs.h"
 #include "store/SettingsStore.h"
-#include "ui/UiDump.h"
 
 namespace fs = std::filesystem;
 using platform::BigInteger;
 
 namespace {
-
-bool WriteUiDump(const fs::path& file) {
-    std::FILE* f = std::fopen(file.string().c_str(), "w");
-    if (!f) return false;
-    std::string text = platform::DumpUiTree().dump(1);
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
-}
 
 // One booted game with the desktop host and the main screen's coin flight stood in for.
 class ShotGame {

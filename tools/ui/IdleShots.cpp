@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ShotLists.h"
+#include "ShotTools.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
 #include "data/DBManager.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "ShotLists.h"
+#include "ShotTools.h"
 #include "core/BigInteger.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -35,20 +35,11 @@
 #include "render/RenderSystem.h"
 #include "resources/Resources.h"
 #include "screens/UIMainFactory.h"
-#include "ui/UiDump.h"
 
 namespace fs = std::filesystem;
 using platform::BigInteger;
 
 namespace {
-
-bool WriteUiDump(const fs::path& file) {
-    std::FILE* f = std::fopen(file.string().c_str(), "w");
-    if (!f) return false;
-    std::string text = platform::DumpUiTree().dump(1);
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
-}
 
 RandomContentText Row(const std::vector<RandomContentText>& rows, const std::string& id) {
     for (const auto& r : rows)

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "ShotLists.h"
+#include "ShotTools.h"
 #include "SlowTrackScenes.h"
 #include "core/BigInteger.h"
 #include "core/Engine.h"
@@ -41,19 +41,10 @@
 #include "render/RenderSystem.h"
 #include "resources/Resources.h"
 #include "ui/InputScript.h"
-#include "ui/UiDump.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WriteUiDump(const fs::path& file) {
-    std::FILE* f = std::fopen(file.string().c_str(), "w");
-    if (!f) return false;
-    std::string text = platform::DumpUiTree().dump(1);
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
-}
 
 class ShotGame : public slow_track_shots::Stage {
   public:
