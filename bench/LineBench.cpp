@@ -3,7 +3,8 @@
 // the line until about 300 bodies move on it, then measures a short stretch:
 //   - one whole frame of the game (Engine::Frame: the physics steps and every component's
 //     updates) against a bare b2World stepping a copy of the game's bodies (the same shapes,
-//     placements, velocities, masses and static colliders) in the same run;
+//     placements, velocities, masses and static colliders) in the same run, its crusher teeth
+//     and press plates moved step by step as the game moved them;
 //   - how many game seconds a headless run without pacing gets through per wall second;
 //   - the heap allocations of a frame, counted at the allocator (AllocationCounter.h: Box2D,
 //     GMP and the standard library alike); frames that saved the progress are told apart.
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -111,6 +113,13 @@ class FullLine {
 // A plain Box2D world holding a copy of another one. The game filters contacts by the objects'
 // layers; the copy gives each layer in use a category bit of its own, so plain Box2D filter
 // bits let exactly the same pairs touch without any callback.
+//
+// The game places its teeth and press plates anew before every step (they follow the saw's
+// and the press's motion), which wakes what touches them; a copy whose teeth stood still
+// would let the piles fall asleep and compare different work. So the copy records where the
+// game's bodies that are not dynamic stood in each step and, before its own step of the same
+// number, places its copies there the same way: the bodies they touch woken, then moved. It
+// steps with continuous collision where the game's step had it.
 class BareCopy {
   public:
     explicit BareCopy(const platform::PhysicsWorld& owner) : world_(owner.box2d().GetGravity()) {
@@ -139,13 +148,51 @@ class BareCopy {
         Step();
     }
     const std::string& error() const { return error_; }
-    // One step as the game's physics world takes it.
-    void Step() { world_.Step(platform::Time::fixedDeltaTime(), 8, 3); }
+
+    // Notes where the game's placed bodies stand after one of its steps (outside any timing).
+    void RecordPlacements(const b2World& game) {
+        continuous_.push_back(game.GetContinuousPhysics());
+        std::vector<Placement>& step = steps_.emplace_back();
+        for (const b2Body* b = game.GetBodyList(); b; b = b->GetNext()) {
+            if (b->GetType() == b2_dynamicBody) continue;
+            auto copy = copyOf_.find(b);
+            if (copy != copyOf_.end()) step.push_back({copy->second, b->GetTransform()});
+        }
+    }
+
+    // One step as the game's physics world takes it: the placed bodies moved to where the game
+    // had them in its step of the same number, then Box2D's step.
+    void Step() {
+        if (next_ < steps_.size()) {
+            for (const Placement& p : steps_[next_])
+                Place(*p.body, p.at);
+            world_.SetContinuousPhysics(continuous_[next_]);
+            ++next_;
+        }
+        world_.Step(platform::Time::fixedDeltaTime(), 8, 3);
+    }
 
   private:
     struct Filter {
         std::uint16_t category = 1, mask = 0xffff;
     };
+    struct Placement {
+        b2Body* body;
+        b2Transform at;
+    };
+
+    // As the game's physics world moves a body its code placed: what it touches is woken
+    // first, then it is moved and woken.
+    static void Place(b2Body& body, const b2Transform& at) {
+        const b2Transform& now = body.GetTransform();
+        if (now.p.x == at.p.x && now.p.y == at.p.y && now.q.s == at.q.s && now.q.c == at.q.c)
+            return;
+        for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+            if (e->contact->IsTouching() && e->other->GetType() != b2_staticBody)
+                e->other->SetAwake(true);
+        body.SetTransform(at.p, at.q.GetAngle());
+        if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    }
 
     static int LayerOf(const platform::PhysicsWorld& owner, const b2Fixture* f) {
         const platform::Collider2D* c = owner.ColliderOf(f);
@@ -168,6 +215,7 @@ class BareCopy {
         def.awake = from.IsAwake();
         def.enabled = from.IsEnabled();
         b2Body* to = world_.CreateBody(&def);
+        if (from.GetType() != b2_dynamicBody) copyOf_.emplace(&from, to);
         for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
             b2FixtureDef fd;
             fd.shape = f->GetShape();
@@ -190,6 +238,10 @@ class BareCopy {
 
     b2World world_;
     std::map<int, Filter> filters_;
+    std::unordered_map<const b2Body*, b2Body*> copyOf_;  // the game's placed bodies' copies
+    std::vector<std::vector<Placement>> steps_;          // where they stood, step by step
+    std::vector<bool> continuous_;                       // and whether the step was continuous
+    std::size_t next_ = 0;
     std::string error_;
 };
 
@@ -226,17 +278,24 @@ void FullLineFrameVsBareStep(benchmark::State& state) {
             }
             bodies += MovingBodies();
             std::int64_t stepsBefore = physics.stepCount();
-            auto t0 = Clock::now();
-            for (int i = 0; i < kFramesPerRound; ++i)
+            Clock::duration game{};
+            for (int i = 0; i < kFramesPerRound; ++i) {
+                const std::int64_t before = physics.stepCount();
+                auto t0 = Clock::now();
                 Frame();
-            auto t1 = Clock::now();
+                game += Clock::now() - t0;
+                // At 60 frames a second a frame takes at most one step of 50 a second.
+                for (std::int64_t s = before; s < physics.stepCount(); ++s)
+                    bare.RecordPlacements(physics.box2d());
+            }
             std::int64_t roundSteps = physics.stepCount() - stepsBefore;
+            auto t1 = Clock::now();
             for (std::int64_t i = 0; i < roundSteps; ++i)
                 bare.Step();
             auto t2 = Clock::now();
-            gameSeconds += Seconds(t1 - t0);
+            gameSeconds += Seconds(game);
             bareSeconds += Seconds(t2 - t1);
-            bootSeconds += Seconds(t1 - t0);
+            bootSeconds += Seconds(game);
             frames += kFramesPerRound;
             steps += roundSteps;
             ++rounds;
