@@ -1,6 +1,9 @@
 #include "render/PixelSpans.h"
 
+#include "render/PixelSpansWide.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 #if defined(__SSE2__)
@@ -182,6 +185,23 @@ void FilteredClamped(std::uint32_t* dst, int n, const TexelWalk& w, const Tint& 
 
 }  // namespace
 
+namespace {
+#if defined(__x86_64__) || defined(__i386__)
+const bool kProcessorHasWideRows = __builtin_cpu_supports("avx2");
+#else
+const bool kProcessorHasWideRows = false;
+#endif
+std::atomic<bool> g_wideRowsAllowed{true};
+}  // namespace
+
+bool WideRowsAvailable() {
+    return kProcessorHasWideRows && g_wideRowsAllowed.load(std::memory_order_relaxed);
+}
+
+void AllowWideRows(bool allowed) {
+    g_wideRowsAllowed.store(allowed, std::memory_order_relaxed);
+}
+
 void FilteredRow(std::uint32_t* dst, int n, const TexelWalk& w, const Tint& tint, bool blend) {
     if (n <= 0) return;
     // The middle of the row, where all four texels lie inside the box, needs no clamping;
@@ -195,11 +215,18 @@ void FilteredRow(std::uint32_t* dst, int n, const TexelWalk& w, const Tint& tint
         FilteredClamped(dst, n, w, tint, blend);
         return;
     }
-    const int b = static_cast<int>(begin), e = static_cast<int>(end);
+    int b = static_cast<int>(begin);
+    const int e = static_cast<int>(end);
     FilteredClamped(dst, b, w, tint, blend);
     TexelWalk middle = w;
     middle.ux += w.dux * b;
     middle.uy += w.duy * b;
+    if (w.stride < 32768 && e - b >= 8 && WideRowsAvailable()) {
+        const int done = FilteredInsideWide(dst + b, e - b, middle, tint, blend);
+        b += done;
+        middle.ux += w.dux * done;
+        middle.uy += w.duy * done;
+    }
     if (blend)
         tint.identity ? FilteredInside<true, false>(dst + b, e - b, middle, tint)
                       : FilteredInside<true, true>(dst + b, e - b, middle, tint);

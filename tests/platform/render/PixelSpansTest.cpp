@@ -8,6 +8,7 @@
 
 #include "render/PixelMath.h"
 #include "render/PixelSpans.h"
+#include "render/PixelSpansWide.h"
 
 using namespace platform;
 using namespace platform::pixel;
@@ -78,7 +79,17 @@ std::uint32_t FilteredPixel(const TexelWalk& w, long long ux, long long uy, std:
     return blend ? Over(p, under) : p;
 }
 
-TEST(PixelSpans, FilteredRowsMatchOnePixelAtATimeAcrossAndOffThePicture) {
+// Eight pixels at a time where the processor can, four at a time otherwise: both are checked.
+class FilteredRows : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override { AllowWideRows(GetParam()); }
+    void TearDown() override { AllowWideRows(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(PixelSpans, FilteredRows, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "EightWide" : "FourWide"; });
+
+TEST_P(FilteredRows, MatchOnePixelAtATimeAcrossAndOffThePicture) {
     std::mt19937 rng(3);
     const int w = 37, h = 29;
     std::vector<std::uint32_t> texels(static_cast<std::size_t>(w) * h);
@@ -98,7 +109,12 @@ TEST(PixelSpans, FilteredRowsMatchOnePixelAtATimeAcrossAndOffThePicture) {
                        static_cast<long long>(step(rng) * 65536),
                        static_cast<long long>(step(rng) * 65536)};
         if (round % 4 == 0) walk.duy = 0;  // an upright row
-        const int n = 1 + round % 40;
+        if (round % 3 == 1) {
+            // A picture drawn near its own size: long rows inside it.
+            walk.dux /= 5;
+            walk.duy /= 5;
+        }
+        const int n = 1 + round % 40 + (round % 7 == 0 ? 60 : 0);
         std::vector<std::uint32_t> under(static_cast<std::size_t>(n));
         for (auto& p : under)
             p = RandomPixel(rng) | 0xFF000000u;
