@@ -53,6 +53,15 @@ class DispatchQueue {
         _currentEntitysInWorld.clear();
         _tempRemoveAble.clear();
     }
+
+    // Room in the lists for every object the pool holds, so that the line filling up to a new
+    // height allocates nothing. Twice over: an object given back and taken again within one
+    // frame stands in the in-use list twice until the frame's clean-up.
+    void FitLists() {
+        const std::size_t objects = _tempOverallEntitys.size() + _currentEntitysInWorld.size();
+        _currentEntitysInWorld.reserve(2 * objects);
+        _tempRemoveAble.reserve(2 * objects);
+    }
 };
 
 }  // namespace CommonWorkFlow

@@ -8,6 +8,10 @@
 
 namespace CommonWorkFlow {
 
+namespace {
+constexpr std::size_t kKeyRoom = 64;
+}  // namespace
+
 LogicScheduler::LogicScheduler(GameController* controller) : mapInstance(controller) {}
 
 int LogicScheduler::CurrentFrame() {
@@ -57,7 +61,13 @@ void LogicScheduler::UnSchedule(std::string_view key) {
 }
 
 std::shared_ptr<LogicScheduler::ScheduleUnit> LogicScheduler::NewUnit() {
-    if (spareUnits_.empty()) return std::make_shared<ScheduleUnit>();
+    if (spareUnits_.empty()) {
+        auto unit = std::make_shared<ScheduleUnit>();
+        // Room for any of the game's keys: a spare unit given a longer key than its last one
+        // would otherwise allocate in the frame that reschedules it.
+        unit->key.reserve(kKeyRoom);
+        return unit;
+    }
     std::shared_ptr<ScheduleUnit> unit = std::move(spareUnits_.back());
     spareUnits_.pop_back();
     return unit;

@@ -64,6 +64,7 @@ void PoolManager::CreateBallForPool(int num, const std::shared_ptr<Prefab>& obj,
                                     CommonWorkFlow::DispatchQueue<ProductsBall*>& queue) {
     for (int i = 0; i < num; ++i)
         if (ProductsBall* b = InstanceBallInType(obj)) queue._tempOverallEntitys.push_back(b);
+    queue.FitLists();
 }
 
 ProductsBall* PoolManager::InstanceBallInType(const std::shared_ptr<Prefab>& obj) {
@@ -89,6 +90,7 @@ ProductsBall* PoolManager::DequeueInProducts(ProductsBallType type) {
                            : type == ProductsBallType::Normal ? goNor
                                                               : goSmall;
         b = InstanceBallInType(tmpl);
+        if (b) q->FitLists();
     } else {
         b = q->_tempOverallEntitys.front();
         q->_tempOverallEntitys.pop_front();
@@ -135,6 +137,7 @@ void PoolManager::CreateEffectsForPool(int num, const std::shared_ptr<Prefab>& o
             queue._tempOverallEntitys.push_back(e);
             e->_type = type;
         }
+    queue.FitLists();
 }
 
 DivisionEffect* PoolManager::InstanceEffect(const std::shared_ptr<Prefab>& obj) {
@@ -156,7 +159,10 @@ DivisionEffect* PoolManager::DequeueEffectForPool(int type, Vec3 pos) {
     DivisionEffect* e = nullptr;
     if (q._tempOverallEntitys.empty()) {
         e = InstanceEffect(type == 0 ? goEffect0 : goEffect1);
-        if (e) e->_type = type;
+        if (e) {
+            e->_type = type;
+            q.FitLists();
+        }
     } else {
         e = q._tempOverallEntitys.front();
         q._tempOverallEntitys.pop_front();

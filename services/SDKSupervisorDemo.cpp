@@ -147,6 +147,11 @@ void SDKSupervisorDemo::GADesignEvent(const std::string& strArgs,
         platform::Log::Error(msg);
         return;
     }
+    // Most events carry no arguments: their key is sent as it stands, without a copy.
+    if (args.empty()) {
+        NewDesignEvent(it->second.KeyValue);
+        return;
+    }
     std::string id = it->second.KeyValue;
     for (const std::string& a : args)
         id += ":" + a;

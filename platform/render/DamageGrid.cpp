@@ -10,6 +10,9 @@ void DamageGrid::Reset(int width, int height) {
     cols_ = (width_ + kTile - 1) / kTile;
     rows_ = (height_ + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(cols_) * rows_, 0);
+    // A row holds at most every other tile's run.
+    open_.reserve(static_cast<std::size_t>((cols_ + 1) / 2));
+    next_.reserve(static_cast<std::size_t>((cols_ + 1) / 2));
     any_ = false;
 }
 

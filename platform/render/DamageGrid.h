@@ -21,6 +21,10 @@ class DamageGrid {
     bool any() const { return any_; }
     // The changed pixels as boxes within the frame, and how many pixels they hold.
     void Boxes(std::vector<PixelBox>& out) const;
+    // The most boxes Boxes can give at this size: every other tile of every row changed.
+    std::size_t mostBoxes() const {
+        return static_cast<std::size_t>(rows_) * static_cast<std::size_t>((cols_ + 1) / 2);
+    }
     long long changedPixels() const;
 
   private:

@@ -23,6 +23,22 @@ void FillBox(const FramePixels& f, const PixelBox& b, std::uint32_t colour) {
 }
 }  // namespace
 
+void FrameComposer::Reserve(const DisplayList& list, const DisplayList* previous, int width,
+                            int height) {
+    // Room for as many steps as either list has room for, as many boxes as the frame can be cut
+    // into and a kept image of the whole frame, taken when the lists grow or the size changes
+    // and kept: a frame like the last one then allocates nothing here, whatever it changes.
+    const std::size_t steps =
+        std::max(list.commands().capacity(), previous ? previous->commands().capacity() : 0);
+    byHash_.reserve(steps);
+    matched_.reserve(steps);
+    occluders_.reserve(steps);
+    occludersBefore_.reserve(steps);
+    kept_.reserve(steps);
+    changed_.reserve(std::max<std::size_t>(1, damage_.mostBoxes()));
+    keptPixels_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
+
 std::size_t FrameComposer::Diff(const DisplayList& list, const DisplayList& previous) {
     const auto& now = list.commands();
     const auto& before = previous.commands();
@@ -173,6 +189,7 @@ void FrameComposer::Compose(const DisplayList& list, const DisplayList* previous
     }
 
     damage_.Reset(frame.width, frame.height);
+    Reserve(list, previous, frame.width, frame.height);
     std::size_t prefix = 0;
     const bool known = previous && previous->width() == frame.width &&
                        previous->height() == frame.height && background == lastBackground_;

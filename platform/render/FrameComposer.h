@@ -47,6 +47,7 @@ class FrameComposer {
     int stepsKept() const { return keptValid_ ? static_cast<int>(kept_.size()) : 0; }
 
   private:
+    void Reserve(const DisplayList& list, const DisplayList* previous, int width, int height);
     // Marks what differs between the lists; returns how many steps at their start are alike.
     std::size_t Diff(const DisplayList& list, const DisplayList& previous);
     void UpdateKept(const DisplayList& list, std::size_t stablePrefix, std::uint32_t background,

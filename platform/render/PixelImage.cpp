@@ -1,6 +1,7 @@
 #include "render/PixelImage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <SDL.h>
@@ -47,17 +48,15 @@ MipChain MipChain::FromSurface(SDL_Surface* s, bool grey) {
     return m;
 }
 
-const PixelLevel& MipChain::ResampledPart(int level, int x, int y, int w, int h, int outW,
-                                          int outH) const {
+PixelView MipChain::ResampledPart(int level, int x, int y, int w, int h, int outW, int outH) const {
     outW = std::max(1, outW);
     outH = std::max(1, outH);
-    const PartKey key{level, x, y, w, h, outW, outH};
-    if (auto found = resampled_.find(key); found != resampled_.end()) return found->second;
-    // Pictures drawn at ever new sizes (a tween) do not pile up.
-    if (resampled_.size() > 4096) resampled_.clear();
+    PartMemo& memo = PartMemo::ForThisThread();
+    const PartMemo::Key key{id_, PartMemo::Kind::Resampled, level, x, y, w, h, outW, outH};
+    if (PixelView kept = memo.FindResampled(key); kept.pixels) return kept;
+    std::uint32_t* out = memo.AddResampled(key);
+    if (!out) return {};
     const PixelLevel& src = levels_[static_cast<std::size_t>(level)];
-    PixelLevel out{outW, outH, {}};
-    out.pixels.resize(static_cast<std::size_t>(outW) * outH);
     const float kx = static_cast<float>(w) / static_cast<float>(outW);
     const float ky = static_cast<float>(h) / static_cast<float>(outH);
     for (int oy = 0; oy < outH; ++oy) {
@@ -81,36 +80,41 @@ const PixelLevel& MipChain::ResampledPart(int level, int x, int y, int w, int h,
                 std::uint32_t bottom = ch(2) * (256 - wx) + ch(3) * wx;
                 px |= (((top * (256 - wy) + bottom * wy) >> 16) & 0xFFu) << shift;
             }
-            out.pixels[static_cast<std::size_t>(oy) * outW + ox] = px;
+            out[static_cast<std::size_t>(oy) * outW + ox] = px;
         }
     }
-    return resampled_[key] = std::move(out);
+    return {outW, outH, out};
 }
 
 bool MipChain::UniformPart(int level, int x, int y, int w, int h, std::uint32_t* colour) const {
     constexpr std::uint32_t kMixed = 1;  // alpha 0 with a colour: never premultiplied
-    const PartKey key{level, x, y, w, h, 0, 0};
-    auto found = uniform_.find(key);
-    if (found == uniform_.end()) {
+    PartMemo& memo = PartMemo::ForThisThread();
+    const PartMemo::Key key{id_, PartMemo::Kind::Uniform, level, x, y, w, h, 0, 0};
+    std::uint32_t seen = 0;
+    if (const PartMemo::Value* kept = memo.Find(key)) {
+        seen = static_cast<std::uint32_t>((*kept)[0]);
+    } else {
         const PixelLevel& src = levels_[static_cast<std::size_t>(level)];
-        std::uint32_t first = src.at(x, y), seen = first;
+        const std::uint32_t first = src.at(x, y);
+        seen = first;
         for (int j = y; j < y + h && seen != kMixed; ++j)
             for (int i = x; i < x + w; ++i)
                 if (src.at(i, j) != first) {
                     seen = kMixed;
                     break;
                 }
-        if (uniform_.size() > 4096) uniform_.clear();
-        found = uniform_.emplace(key, seen).first;
+        memo.Add(key, {static_cast<std::int32_t>(seen), 0, 0, 0});
     }
-    if (found->second == kMixed) return false;
-    *colour = found->second;
+    if (seen == kMixed) return false;
+    *colour = seen;
     return true;
 }
 
 MipChain::TexelBox MipChain::OpaqueInside(int level, int x, int y, int w, int h) const {
-    const PartKey key{level, x, y, w, h, 0, 0};
-    if (auto found = opaqueParts_.find(key); found != opaqueParts_.end()) return found->second;
+    PartMemo& memo = PartMemo::ForThisThread();
+    const PartMemo::Key key{id_, PartMemo::Kind::Opaque, level, x, y, w, h, 0, 0};
+    if (const PartMemo::Value* kept = memo.Find(key))
+        return {(*kept)[0], (*kept)[1], (*kept)[2], (*kept)[3]};
     const PixelLevel& src = levels_[static_cast<std::size_t>(level)];
     auto seeThrough = [&](int i, int j) { return (src.at(i, j) >> 24) != 0xFF; };
     TexelBox b{x, y, x + w, y + h};
@@ -137,14 +141,14 @@ MipChain::TexelBox MipChain::OpaqueInside(int level, int x, int y, int w, int h)
             --b.x1;
     }
     if (b.empty()) b = {};
-    if (opaqueParts_.size() > 4096) opaqueParts_.clear();
-    opaqueParts_.emplace(key, b);
+    memo.Add(key, {b.x0, b.y0, b.x1, b.y1});
     return b;
 }
 
 std::uint64_t MipChain::NextId() {
-    static std::uint64_t next = 0;
-    return ++next;
+    // Pictures are decoded on several threads at once; each must still get its own number.
+    static std::atomic<std::uint64_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 MipChain MipChain::OutlineOf(const MipChain& coverage, int radius) {

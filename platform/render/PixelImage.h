@@ -5,8 +5,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
+
+#include "render/PartMemo.h"
 
 struct SDL_Surface;
 
@@ -41,11 +42,10 @@ class MipChain {
     bool opaque() const { return opaque_; }
 
     // The part (x, y, w, h in texels of `level`) resampled to outW x outH pixels, made on
-    // first use and kept: a picture drawn upright at one size frame after frame (a sprite, a
-    // stretched slice of a panel) is then copied pixel for pixel instead of being filtered anew
-    // each time.
-    const PixelLevel& ResampledPart(int level, int x, int y, int w, int h, int outW,
-                                    int outH) const;
+    // first use and kept (PartMemo.h): a picture drawn upright at one size frame after frame (a
+    // sprite, a stretched slice of a panel) is then copied pixel for pixel instead of being
+    // filtered anew each time. No pixels when the part is too large to keep.
+    PixelView ResampledPart(int level, int x, int y, int w, int h, int outW, int outH) const;
     // Whether every texel of the part (in `level`) is the same, and which; looked at once and
     // kept. The middle of a nine-slice usually is, and is then filled instead of sampled.
     bool UniformPart(int level, int x, int y, int w, int h, std::uint32_t* colour) const;
@@ -60,23 +60,6 @@ class MipChain {
     TexelBox OpaqueInside(int level, int x, int y, int w, int h) const;
 
   private:
-    struct PartKey {
-        int level, x, y, w, h, outW, outH;
-        bool operator==(const PartKey&) const = default;
-    };
-    struct PartKeyHash {
-        std::size_t operator()(const PartKey& k) const {
-            std::size_t h = 1469598103934665603ull;
-            for (int v : {k.level, k.x, k.y, k.w, k.h, k.outW, k.outH})
-                h = (h ^ static_cast<std::size_t>(static_cast<unsigned>(v))) * 1099511628211ull;
-            return h;
-        }
-    };
-    mutable std::unordered_map<PartKey, PixelLevel, PartKeyHash> resampled_;
-    // The colour of a uniform part, or 1 (a value no premultiplied colour has) for a part that
-    // is not uniform.
-    mutable std::unordered_map<PartKey, std::uint32_t, PartKeyHash> uniform_;
-    mutable std::unordered_map<PartKey, TexelBox, PartKeyHash> opaqueParts_;
     static std::uint64_t NextId();
     std::uint64_t id_ = NextId();
     void BuildLevels();

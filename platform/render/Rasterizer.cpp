@@ -122,16 +122,18 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
     if (acrossLen < 1e-3f || downLen < 1e-3f) return;
     float tppX = src.width / acrossLen, tppY = src.height / downLen;
     int level = ChooseLevel(image, std::min(tppX, tppY));
-    const PixelLevel* levelPixels = &image.level(level);
+    const PixelLevel& levelPixels = image.level(level);
+    // The texels sampled from: the level, or a resampled copy of the part.
+    const std::uint32_t* tex = levelPixels.pixels.data();
+    int texW = levelPixels.width;
     float scale = 1.0f / static_cast<float>(1 << level);
     // Texel space of the level: the source rectangle's corner and size.
     float sx = src.x * scale, sy = src.y * scale, sw = src.width * scale, sh = src.height * scale;
     // Clamp sampling to the source rectangle so neighbours on a sheet never bleed in.
-    int minTx = std::clamp(static_cast<int>(std::floor(sx)), 0, levelPixels->width - 1);
-    int maxTx = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, minTx, levelPixels->width - 1);
-    int minTy = std::clamp(static_cast<int>(std::floor(sy)), 0, levelPixels->height - 1);
-    int maxTy =
-        std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, minTy, levelPixels->height - 1);
+    int minTx = std::clamp(static_cast<int>(std::floor(sx)), 0, levelPixels.width - 1);
+    int maxTx = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, minTx, levelPixels.width - 1);
+    int minTy = std::clamp(static_cast<int>(std::floor(sy)), 0, levelPixels.height - 1);
+    int maxTy = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, minTy, levelPixels.height - 1);
     Tint t(tint);
     const bool blend = !(image.opaque() && t.a == 256);
 
@@ -165,12 +167,14 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
         const int w = maxTx - minTx + 1, h = maxTy - minTy + 1;
         const int outW = static_cast<int>(std::lround(static_cast<float>(w) * kx));
         const int outH = static_cast<int>(std::lround(static_cast<float>(h) * ky));
-        if (kx > 0.25f && kx < 4.0f && ky > 0.25f && ky < 4.0f &&
-            static_cast<long long>(outW) * outH <= 4'000'000) {
-            const PixelLevel& part = image.ResampledPart(level, minTx, minTy, w, h, outW, outH);
+        const PixelView part = kx > 0.25f && kx < 4.0f && ky > 0.25f && ky < 4.0f
+                                   ? image.ResampledPart(level, minTx, minTy, w, h, outW, outH)
+                                   : PixelView{};
+        if (part.pixels) {
             const float rx = static_cast<float>(part.width) / static_cast<float>(w);
             const float ry = static_cast<float>(part.height) / static_cast<float>(h);
-            levelPixels = &part;
+            tex = part.pixels;
+            texW = part.width;
             sx = (sx - static_cast<float>(minTx)) * rx;
             sy = (sy - static_cast<float>(minTy)) * ry;
             sw *= rx;
@@ -182,10 +186,6 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
                        std::fabs(sh - quad.down.y) < 0.02f * sh + 0.5f;
         }
     }
-    const PixelLevel& L = *levelPixels;
-
-    const std::uint32_t* tex = L.pixels.data();
-    const int texW = L.width;
     long long drawn = 0;
     RowScratch& scratch = Scratch();
     scratch.Fit(width_);

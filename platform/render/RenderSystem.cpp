@@ -9,6 +9,7 @@
 
 #include "core/Log.h"
 #include "render/Camera.h"
+#include "render/PartMemo.h"
 #include "render/RenderContext.h"
 #include "render/Renderable.h"
 #include "render/Screen.h"
@@ -45,6 +46,7 @@ bool RenderSystem::MakeTarget(int width, int height) {
     // Shown as it is: the window copy ignores the alpha channel.
     SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
     Screen::SetSize(width, height);
+    PartMemo::ForThisThread().FitFrame(width, height);
     return true;
 }
 
@@ -114,6 +116,8 @@ bool RenderSystem::CopyChanged(SDL_Surface* to) {
     const bool whole = presentWhole_ || composer_.changedAll() || to != lastWindowSurface_ ||
                        to->w != target_->w || to->h != target_->h;
     presentRects_.clear();
+    // As many as the frame can be cut into, taken once.
+    presentRects_.reserve(std::max<std::size_t>(1, composer_.changed().capacity()));
     if (whole) {
         presentRects_.push_back({0, 0, std::min(to->w, target_->w), std::min(to->h, target_->h)});
     } else {
