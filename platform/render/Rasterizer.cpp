@@ -137,10 +137,13 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
     Tint t(tint);
     const bool blend = !(image.opaque() && t.a == 256);
 
+    // Upright includes mirrored (a wall's art on the right, a flipped sprite): the texels are
+    // walked backwards, the same copies used.
+    const float acrossX = std::fabs(quad.across.x), downY = std::fabs(quad.down.y);
     bool upright = std::fabs(quad.across.y) < 1e-4f && std::fabs(quad.down.x) < 1e-4f &&
-                   quad.across.x > 0 && quad.down.y > 0;
-    bool oneToOne = upright && std::fabs(sw - quad.across.x) < 0.02f * sw &&
-                    std::fabs(sh - quad.down.y) < 0.02f * sh;
+                   acrossX > 0 && downY > 0;
+    bool oneToOne =
+        upright && std::fabs(sw - acrossX) < 0.02f * sw && std::fabs(sh - downY) < 0.02f * sh;
     // A part of one colour (the middle of a nine-slice) needs no sampling at all.
     if (std::uint32_t colour = 0;
         (maxTx - minTx + 1) * (maxTy - minTy + 1) >= 64 &&
@@ -163,7 +166,7 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
     if (upright && !oneToOne) {
         // Drawn upright at another size than the level: the part, resampled once to that size
         // and kept, is copied pixel for pixel from then on.
-        const float kx = quad.across.x / sw, ky = quad.down.y / sh;
+        const float kx = acrossX / sw, ky = downY / sh;
         const int w = maxTx - minTx + 1, h = maxTy - minTy + 1;
         const int outW = static_cast<int>(std::lround(static_cast<float>(w) * kx));
         const int outH = static_cast<int>(std::lround(static_cast<float>(h) * ky));
@@ -182,8 +185,8 @@ void Rasterizer::DrawImage(const MipChain& image, Rect src, const ScreenQuad& qu
             minTx = minTy = 0;
             maxTx = part.width - 1;
             maxTy = part.height - 1;
-            oneToOne = std::fabs(sw - quad.across.x) < 0.02f * sw + 0.5f &&
-                       std::fabs(sh - quad.down.y) < 0.02f * sh + 0.5f;
+            oneToOne = std::fabs(sw - acrossX) < 0.02f * sw + 0.5f &&
+                       std::fabs(sh - downY) < 0.02f * sh + 0.5f;
         }
     }
     long long drawn = 0;
