@@ -10,6 +10,7 @@
 #   tools/measure-cpu.sh [RUNS] [SECONDS] [BUILD_DIR]      (default 3 runs of 30 s, build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/measure/common.sh
 runs=${1:-3}
 seconds=${2:-30}
 build=${3:-build}
@@ -31,15 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 540x960x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+start_xvfb
 
 "$build/bench/make_late_game_save" "$work/save" >/dev/null
 ticks=$(getconf CLK_TCK)
@@ -56,10 +49,7 @@ share() {
   awk -v d=$((t1 - t0)) -v hz="$ticks" -v s="$seconds" 'BEGIN {printf "%.3f", d / hz / s}'
 }
 
-stats() {
-  tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{v[NR] = $1} END {
-    printf "min %.3f  median %.3f  max %.3f", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[NR]}'
-}
+stats() { min_median_max %.3f; }
 
 shown="" hidden="" again=""
 for run in $(seq "$runs"); do

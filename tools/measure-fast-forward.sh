@@ -9,6 +9,7 @@
 #   tools/measure-fast-forward.sh [RUNS] [GAME_SECONDS] [BUILD_DIR]   (default 3 runs of 300 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/measure/common.sh
 runs=${1:-3}
 seconds=${2:-300}
 build=${3:-build}
@@ -31,6 +32,4 @@ for run in $(seq "$runs"); do
   echo "run $run (seed $run): $seconds game s in $(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.2f", b - a}') wall s: $rate game s per wall s"
   rates="$rates $rate"
 done
-echo "$rates" | tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{v[NR] = $1} END {
-  printf "game seconds per wall second: min %.1f  median %.1f  max %.1f\n", v[1],
-    (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[NR]}'
+echo "game seconds per wall second: $(echo "$rates" | min_median_max %.1f)"

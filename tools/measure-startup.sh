@@ -9,6 +9,7 @@
 #   tools/measure-startup.sh [RUNS] [BUILD_DIR]      (default 5 runs, build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/measure/common.sh
 runs=${1:-5}
 build=${2:-build}
 bin="$build/scrapline"
@@ -23,10 +24,7 @@ cleanup() {
 trap cleanup EXIT
 "$build/bench/make_late_game_save" "$work/save" >/dev/null
 
-stats() {
-  tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{v[NR] = $1} END {
-    printf "min %.0f  median %.0f  max %.0f ms", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[NR]}'
-}
+stats() { min_median_max %.0f " ms"; }
 
 # One start: prints "total apart outside" in ms.
 start() {
@@ -61,14 +59,7 @@ measure() {
 measure "headless" --headless --fast
 
 if command -v Xvfb >/dev/null; then
-  display=99
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-  done
-  Xvfb ":$display" -screen 0 540x960x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=":$display"
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  start_xvfb
   measure "in a window (Xvfb)" --width 540 --height 960
 else
   echo "Xvfb is not installed: no window measured (tools/install-deps.sh)"
